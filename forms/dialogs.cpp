@@ -1,0 +1,54 @@
+#include "forms/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace forms {
+
+void QtDialogs::message(const QString& caption, const QString& text, MsgIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+QString QtDialogs::maskedEntry(const QString& caption, const QString& prompt) {
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    if (dlg.exec() != QDialog::Accepted) return {};
+    return dlg.textValue();
+}
+
+void RecordingDialogs::message(const QString& caption, const QString& text, MsgIcon icon) {
+    shown.push_back({caption, text, icon, false});
+    if (onShow) onShow(shown.back());
+}
+
+QString RecordingDialogs::maskedEntry(const QString& caption, const QString& prompt) {
+    shown.push_back({caption, prompt, MsgIcon::None, true});
+    if (onShow) onShow(shown.back());
+    if (answers.empty()) return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QStringList RecordingDialogs::texts() const {
+    QStringList out;
+    for (const auto& s : shown) out << s.text;
+    return out;
+}
+
+} // namespace forms

@@ -1,0 +1,23 @@
+#include "forms/file_errors.h"
+
+#include <QCoreApplication>
+
+namespace forms {
+
+QString fileErrorText(lab::FileError error) {
+    switch (error) {
+    case lab::FileError::None: return {};
+    case lab::FileError::NotFound: return QStringLiteral("File not found");
+    case lab::FileError::ReadBeyondEnd: return QStringLiteral("Read beyond end of file");
+    case lab::FileError::AccessDenied: return QStringLiteral("File access denied");
+    case lab::FileError::DiskFull: return QStringLiteral("Disk full");
+    case lab::FileError::IoError: return QStringLiteral("I/O error");
+    }
+    return QStringLiteral("I/O error");
+}
+
+void showFileError(Dialogs& dialogs, lab::FileError error) {
+    dialogs.message(QCoreApplication::applicationName(), fileErrorText(error), MsgIcon::Error);
+}
+
+} // namespace forms

@@ -1,0 +1,12 @@
+#pragma once
+// The class library's texts for file errors, and its default error box for them.
+#include "common/launch_counter.h"
+#include "forms/dialogs.h"
+
+namespace forms {
+
+QString fileErrorText(lab::FileError error);
+// The default error box: the application's title as caption, the error icon, one OK button.
+void showFileError(Dialogs& dialogs, lab::FileError error);
+
+} // namespace forms

@@ -1,0 +1,46 @@
+#pragma once
+// The window class of the form programs: a top-level widget with a client area of a given size,
+// the frames the forms use, centring at first show, and the show that activates the window and
+// focuses its first control in tab order.
+#include <QWidget>
+
+#include <functional>
+
+namespace forms {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // A fixed single-line border; `minimize` adds the minimize box to the close box.
+    void setFixedFrame(const QString& caption, int clientWidth, int clientHeight, bool minimize = false);
+    // A sizeable border with minimize and maximize boxes, given by its outer size and place on screen.
+    void setSizeableFrame(const QString& caption, int outerWidth, int outerHeight, int left, int top);
+
+    // Shows the window, makes it the active window and gives the focus to its first control in tab
+    // order that can take it.
+    void showActivated();
+    // Hides this window and then shows `next` (the "go on" links).
+    void goOn(Form* next);
+
+    // The first control in tab order that can take the focus, or nullptr.
+    QWidget* firstTabControl() const;
+
+    // Runs when the window is asked to close (close box, system menu, Alt+F4 or close()).
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool centreOnShow_ = true;
+    bool placed_ = false;
+};
+
+// The room a window frame takes around the client area, for windows given by their outer size.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 34;
+
+} // namespace forms

@@ -1,0 +1,98 @@
+#include "forms/dialogs.h"
+#include "forms/file_errors.h"
+#include "forms/form.h"
+#include "forms/link_label.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+TEST(LinkLabel, ClickActsButNeverTakesFocus) {
+    Form w;
+    w.setFixedFrame("w", 200, 100);
+    auto* edit = new QLineEdit(&w);
+    auto* link = new LinkLabel("Далее >>", &w);
+    link->move(10, 50);
+    w.showActivated();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy spy(link, &LinkLabel::clicked);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+    QTest::mouseClick(link, Qt::RightButton);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_NE(QApplication::focusWidget(), link);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST(Form, FirstTabControlSkipsDisabledAndHidden) {
+    Form w;
+    w.setFixedFrame("w", 200, 100);
+    auto* a = new QLineEdit(&w);
+    auto* b = new QLineEdit(&w);
+    auto* c = new QPushButton("ok", &w);
+    a->setEnabled(false);
+    b->hide();
+    EXPECT_EQ(w.firstTabControl(), c);
+    b->show();
+    EXPECT_EQ(w.firstTabControl(), b);
+    a->setEnabled(true);
+    EXPECT_EQ(w.firstTabControl(), a);
+}
+
+TEST(Form, GoOnHidesThenShowsActive) {
+    Form one, two;
+    one.setFixedFrame("one", 100, 100);
+    two.setFixedFrame("two", 100, 100);
+    auto* edit = new QLineEdit(&two);
+    one.showActivated();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&one));
+    bool oneHiddenWhenTwoShown = false;
+    one.goOn(&two);
+    oneHiddenWhenTwoShown = !one.isVisible();
+    EXPECT_TRUE(oneHiddenWhenTwoShown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&two));
+    EXPECT_EQ(QApplication::activeWindow(), &two);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
+    Form w;
+    w.setFixedFrame("caption", 412, 207);
+    EXPECT_EQ(w.size(), QSize(412, 207));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    int closes = 0;
+    w.onClose = [&] { ++closes; };
+    w.show();
+    w.close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(Dialogs, RecordingAnswersFromQueue) {
+    RecordingDialogs d;
+    d.answers = {"secret"};
+    d.message("Ощибка ввода", "Не введено значение Uаим", MsgIcon::Error);
+    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "secret");
+    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "");
+    ASSERT_EQ(d.shown.size(), 3u);
+    EXPECT_EQ(d.shown[0].caption, "Ощибка ввода");
+    EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(d.shown[1].entry);
+}
+
+TEST(FileErrors, TextsAndBox) {
+    RecordingDialogs d;
+    showFileError(d, lab::FileError::NotFound);
+    showFileError(d, lab::FileError::ReadBeyondEnd);
+    EXPECT_EQ(d.texts(), (QStringList{"File not found", "Read beyond end of file"}));
+    EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
+}
