@@ -1,0 +1,71 @@
+// Every glyph of the stroked font at sizes 2, 4 and 8 and every glyph of the 8x8 font on one sheet,
+// compared with the kept fixture glyph_sheet.png so that any change of a glyph is noticed. The sheet
+// goes to $LAB_SNAPSHOT_DIR; after a deliberate change, copy glyph_sheet.new.png from there over
+// the fixture.
+#include "mini_raster.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using fonts_test::Canvas;
+
+constexpr int kWidth = 1600, kHeight = 1200;
+
+// One section of the sheet: the glyphs of one size in cells of cellW x cellH; returns the next free row.
+int strokeSection(Canvas& c, int top, int size, int cellW, int cellH) {
+    const auto& font = dos::StrokeFont::triplex();
+    const int perRow = (kWidth - 20) / cellW;
+    int row = 0;
+    for (int code = 32; code <= 254; ++code) {
+        const int i = code - 32;
+        row = i / perRow;
+        const int x = 10 + (i % perRow) * cellW, y = top + row * cellH;
+        const std::string s(1, static_cast<char>(code));
+        c.frame(x, y, x + font.textWidth(s, size) - 1, y + font.textHeight(size) - 1, 8);
+        std::vector<dos::Segment> segs;
+        font.layout(s, x, y, size, dos::TextDir::Horizontal, segs);
+        c.draw(segs, 15);
+        if (auto p = font.fillPoint(static_cast<unsigned char>(code), x, y, size, dos::TextDir::Horizontal))
+            c.floodFill(*p, 14, 15);
+    }
+    return top + (row + 1) * cellH + 10;
+}
+
+Canvas renderSheet() {
+    Canvas c(kWidth, kHeight);
+    int top = strokeSection(c, 10, 2, 16, 24);
+    top = strokeSection(c, top, 4, 30, 42);
+    top = strokeSection(c, top, 8, 58, 96);
+    const auto& vga8 = dos::BitmapFont::vga8();
+    for (int code = 0; code < 256; ++code)
+        c.glyph(vga8, static_cast<unsigned char>(code), 10 + (code % 128) * 12, top + (code / 128) * 12, 7);
+    return c;
+}
+
+TEST(GlyphSheet, MatchesTheKeptFixture) {
+    const Canvas sheet = renderSheet();
+    const std::vector<std::uint8_t> rgb = sheet.rgb();
+    const char* dir = std::getenv("LAB_SNAPSHOT_DIR");
+    if (dir) {
+        EXPECT_TRUE(sheet.writePng(std::string(dir) + "/glyph_sheet.png"));
+    }
+
+    QImage fixture(QStringLiteral(LAB_FONTS_FIXTURE_DIR "/glyph_sheet.png"));
+    ASSERT_FALSE(fixture.isNull()) << "the fixture is missing";
+    fixture = fixture.convertToFormat(QImage::Format_RGB888);
+    bool same = fixture.width() == kWidth && fixture.height() == kHeight;
+    for (int y = 0; same && y < kHeight; ++y)
+        same = std::equal(rgb.begin() + y * kWidth * 3, rgb.begin() + (y + 1) * kWidth * 3, fixture.constScanLine(y));
+    if (!same && dir) {
+        const QImage now(rgb.data(), kWidth, kHeight, kWidth * 3, QImage::Format_RGB888);
+        now.save(QString::fromLocal8Bit(dir) + QStringLiteral("/glyph_sheet.new.png"));
+    }
+    EXPECT_TRUE(same) << "the glyphs differ from dos/fonts/tests/glyph_sheet.png";
+}
+
+} // namespace
