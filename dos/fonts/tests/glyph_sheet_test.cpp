@@ -14,33 +14,35 @@ namespace {
 
 using fonts_test::Canvas;
 
-constexpr int kWidth = 1600, kHeight = 1200;
+constexpr int kWidth = 1600, kHeight = 880;
 
-// One section of the sheet: the glyphs of one size in cells of cellW x cellH; returns the next free row.
-int strokeSection(Canvas& c, int top, int size, int cellW, int cellH) {
+// One section of the sheet: the glyphs of one size side by side, each in a grey box of its advance
+// and the text height, lines wrapped at the sheet's edge; returns the next free row.
+int strokeSection(Canvas& c, int top, int size) {
     const auto& font = dos::StrokeFont::triplex();
-    const int perRow = (kWidth - 20) / cellW;
-    int row = 0;
+    const int h = font.textHeight(size);
+    int x = 10, y = top;
     for (int code = 32; code <= 254; ++code) {
-        const int i = code - 32;
-        row = i / perRow;
-        const int x = 10 + (i % perRow) * cellW, y = top + row * cellH;
         const std::string s(1, static_cast<char>(code));
-        c.frame(x, y, x + font.textWidth(s, size) - 1, y + font.textHeight(size) - 1, 8);
+        const int w = font.textWidth(s, size);
+        if (x + w > kWidth - 10)
+            x = 10, y += h + 4;
+        c.frame(x, y, x + w - 1, y + h - 1, 8);
         std::vector<dos::Segment> segs;
         font.layout(s, x, y, size, dos::TextDir::Horizontal, segs);
         c.draw(segs, 15);
         if (auto p = font.fillPoint(static_cast<unsigned char>(code), x, y, size, dos::TextDir::Horizontal))
             c.floodFill(*p, 14, 15);
+        x += w + 3;
     }
-    return top + (row + 1) * cellH + 10;
+    return y + h + 12;
 }
 
 Canvas renderSheet() {
     Canvas c(kWidth, kHeight);
-    int top = strokeSection(c, 10, 2, 16, 24);
-    top = strokeSection(c, top, 4, 30, 42);
-    top = strokeSection(c, top, 8, 58, 96);
+    int top = strokeSection(c, 10, 2);
+    top = strokeSection(c, top, 4);
+    top = strokeSection(c, top, 8);
     const auto& vga8 = dos::BitmapFont::vga8();
     for (int code = 0; code < 256; ++code)
         c.glyph(vga8, static_cast<unsigned char>(code), 10 + (code % 128) * 12, top + (code / 128) * 12, 7);
@@ -56,9 +58,8 @@ TEST(GlyphSheet, MatchesTheKeptFixture) {
     }
 
     QImage fixture(QStringLiteral(LAB_FONTS_FIXTURE_DIR "/glyph_sheet.png"));
-    ASSERT_FALSE(fixture.isNull()) << "the fixture is missing";
     fixture = fixture.convertToFormat(QImage::Format_RGB888);
-    bool same = fixture.width() == kWidth && fixture.height() == kHeight;
+    bool same = !fixture.isNull() && fixture.width() == kWidth && fixture.height() == kHeight;
     for (int y = 0; same && y < kHeight; ++y)
         same = std::equal(rgb.begin() + y * kWidth * 3, rgb.begin() + (y + 1) * kWidth * 3, fixture.constScanLine(y));
     if (!same && dir) {
