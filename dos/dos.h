@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dos/fonts/stroke_font.h"
 #include "dos/graph.h"
 #include "dos/keys.h"
 
@@ -63,6 +64,10 @@ void PutPixel(int x, int y, int color);
 // Text placed by its top-left corner; "↑" and "↓" are the font's codes 24 and 25.
 void OutTextXY(int x, int y, std::string_view utf8);
 int TextWidth(std::string_view utf8);
+// A point strictly inside the closed outline of the one glyph `utf8` drawn at (x, y) in the current
+// stroked text style, from which a flood fill to the text colour fills exactly the glyph; nothing
+// when the glyph has no closed outline (or the text style is the default font).
+std::optional<Point> GlyphFillPoint(std::string_view utf8, int x, int y);
 int TextHeight(std::string_view utf8);
 // UTF-8 to the CP866 codes of the fonts.
 std::string ToCp866(std::string_view utf8);

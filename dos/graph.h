@@ -3,9 +3,11 @@
 // indexed Surface, integer geometry, every coordinate inclusive and clipped to the screen. Drawing
 // the same thing again in black erases it exactly; two identical runs give identical pixels.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "dos/fonts/stroke_font.h"
 #include "dos/surface.h"
 #include "dos/vga.h"
 
@@ -60,6 +62,7 @@ public:
     void outTextXY(int x, int y, std::string_view cp866);
     int textWidth(std::string_view cp866) const;
     int textHeight(std::string_view cp866) const;
+    std::optional<Point> glyphFillPoint(unsigned char code, int x, int y) const;
 
     // One straight stroke, solid and one pixel wide, whatever the line style (the text strokes).
     void stroke(int x1, int y1, int x2, int y2, std::uint8_t c);

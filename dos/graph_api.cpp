@@ -113,6 +113,11 @@ std::string ToCp866(std::string_view utf8) {
 
 void OutTextXY(int x, int y, std::string_view utf8) { g().outTextXY(x, y, ToCp866(utf8)); }
 int TextWidth(std::string_view utf8) { return g().textWidth(ToCp866(utf8)); }
+std::optional<Point> GlyphFillPoint(std::string_view utf8, int x, int y) {
+    const std::string code = ToCp866(utf8);
+    if (code.size() != 1) return std::nullopt;
+    return g().glyphFillPoint(static_cast<unsigned char>(code[0]), x, y);
+}
 int TextHeight(std::string_view utf8) { return g().textHeight(ToCp866(utf8)); }
 
 } // namespace dos

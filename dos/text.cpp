@@ -26,6 +26,11 @@ int Graph::textHeight(std::string_view) const {
     return 8 * size_;
 }
 
+std::optional<Point> Graph::glyphFillPoint(unsigned char code, int x, int y) const {
+    if (font_ != TriplexFont) return std::nullopt;
+    return StrokeFont::triplex().fillPoint(code, x, y, size_, direction_ == VertDir ? TextDir::Vertical : TextDir::Horizontal);
+}
+
 void Graph::drawStrokeText(int x, int y, std::string_view cp866) {
     thread_local std::vector<Segment> segments;
     segments.clear();

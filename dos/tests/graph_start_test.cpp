@@ -45,16 +45,18 @@ TEST_P(GraphFaultTest, SwitchesMakeThePlatformFail) {
     EXPECT_FALSE(GraphErrorMsg(c.startResult).empty());
 }
 
+std::string faultName(const ::testing::TestParamInfo<FaultCase>& i) {
+    static const char* const names[] = {"Driver", "Font", "Start", "NotVga"};
+    return names[i.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, GraphFaultTest,
     ::testing::Values(FaultCase{{.driverRegistration = true}, grInvalidDriver, grOk, grOk},
                       FaultCase{{.fontRegistration = true}, grOk, grInvalidFont, grOk},
                       FaultCase{{.graphicsStart = true}, grOk, grOk, grNotDetected},
                       FaultCase{{.notVga = true}, grOk, grOk, grOk}),
-    [](const ::testing::TestParamInfo<FaultCase>& i) {
-        const char* names[] = {"Driver", "Font", "Start", "NotVga"};
-        return std::string(names[i.index]);
-    });
+    faultName);
 
 } // namespace
 } // namespace dos::test
