@@ -1,6 +1,6 @@
-// The bank that ships with the tree: CR LF lines of at most 63 characters, at least fifteen
-// questions of at most ten text lines, and each question's first accepted answer is one of its
-// numbered options.
+// The bank that ships with the tree: CR LF lines shorter than 63 characters (a line of 63 would show
+// an empty line after it), at least fifteen questions of at most ten text lines, and each question's
+// first accepted answer is one of its numbered options.
 #include "common/codepage.h"
 #include "quizrun/question_bank.h"
 #include "quizrun/text_file.h"
@@ -20,7 +20,7 @@ TEST(ShippedBank, FormAndSize) {
         ASSERT_GT(lf, from);
         ASSERT_EQ(file.bytes[lf - 1], '\r') << "line without CR LF at byte " << lf;
         const std::string_view line(file.bytes.data() + from, lf - 1 - from);
-        EXPECT_LE(line.size(), 63u) << line;
+        EXPECT_LT(line.size(), 63u) << line;
         if (line == "end of question") {
             EXPECT_LE(textLines, kTextSlots);
             inText = false;
