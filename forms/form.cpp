@@ -50,7 +50,7 @@ QWidget* Form::firstTabControl() const {
 
 void Form::showActivated() {
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
     if (QWidget* w = firstTabControl()) w->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -20,4 +20,7 @@ private:
     bool pressed_ = false;
 };
 
+// A link placed by its top-left corner, named for tests and lookups.
+LinkLabel* makeLink(QWidget* parent, const QString& objectName, const QString& text, int x, int y);
+
 } // namespace forms

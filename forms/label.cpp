@@ -1,0 +1,42 @@
+#include "forms/label.h"
+
+#include "forms/ui_font.h"
+
+namespace forms {
+
+void setTextColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    w->setPalette(p);
+}
+
+namespace {
+QLabel* styled(QWidget* parent, const QString& objectName, const QString& text, const LabelLook& look) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setFont(uiFont(look.pixelSize, look.bold));
+    setTextColor(l, look.color);
+    l->setAutoFillBackground(look.opaque);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, int x, int y,
+                  const LabelLook& look) {
+    QLabel* l = styled(parent, objectName, text, look);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, QRect place,
+                  const LabelLook& look) {
+    QLabel* l = styled(parent, objectName, text, look);
+    l->setGeometry(place);
+    return l;
+}
+
+} // namespace forms
