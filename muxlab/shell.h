@@ -1,0 +1,34 @@
+#pragma once
+// The shell of muxlab: the program block, the key reading and number text that every screen uses,
+// and the flag that tells the main loop whether the latest pass of parts 1-2 was left by Esc.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace muxlab {
+
+// Colours of the 16-colour default palette that the screens use.
+inline constexpr int Black = 0, Blue = 1, LightGrey = 7, LightBlue = 9, Yellow = 14, White = 15;
+// Codes of the keys the shell acts on.
+inline constexpr std::uint8_t KeyEnter = 13, KeyEsc = 27, KeyUp = 72, KeyDown = 80;
+
+// The key last read: a plain key's code, or the second code of a key that sends two.
+extern std::uint8_t LastKey;
+// Set when Esc left the first demonstration; the main loop then skips parts 3 and 4.
+extern bool LeftToMenu;
+
+// The program block: start-up, title, then the menu and the parts for ever. Ends the program.
+[[noreturn]] void RunLab();
+// Prints "NAME:" and the graphics library's error text on the text console; ends with exit code 1.
+[[noreturn]] void GraphAbort(std::string_view name);
+// Waits for a key and leaves it in LastKey (an extended key leaves its second code).
+void WaitKey();
+// Decimal text of n, with a leading "-" when negative.
+std::string NumToStr(std::int32_t n);
+
+// The menu's key loop, then parts 1 and 2.
+void MuxPart();
+// Parts 3 and 4 and the closing screen.
+void ShiftPart();
+
+} // namespace muxlab
