@@ -1,10 +1,11 @@
 #pragma once
-// A fresh DOS machine on the headless backend for each muxlab test case, with the program's
-// global state back at its start values.
+// One DOS machine on the headless backend with muxlab's global state back at its start values,
+// and the helpers the muxlab tests share.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "dos/dos.h"
 #include "dos/headless_backend.h"
@@ -15,9 +16,9 @@
 
 namespace muxlab::test {
 
-class MuxTest : public ::testing::Test {
-protected:
-    explicit MuxTest(dos::PlatformFaults faults = {}) : backend(faults), m(backend) {
+class Lab {
+public:
+    explicit Lab(dos::PlatformFaults faults = {}) : backend(faults), m(backend) {
         LastKey = 0;
         LeftToMenu = false;
     }
@@ -30,6 +31,10 @@ protected:
         ASSERT_EQ(dos::GraphResult(), dos::grOk);
     }
 
+    void Press(const std::vector<dos::KeyStroke>& keys) {
+        for (const auto& k : keys) backend.press(k);
+    }
+
     // Runs `body` until it returns (nothing) or ends the program (its exit code).
     static std::optional<int> ExitCodeOf(const std::function<void()>& body) {
         try {
@@ -40,29 +45,48 @@ protected:
         return std::nullopt;
     }
 
+    // The menu screen and its key loop on `keys`.
+    std::optional<int> RunMenu(const std::vector<dos::KeyStroke>& keys) {
+        Press(keys);
+        return ExitCodeOf([] {
+            MenuScreen();
+            MenuKeyLoop();
+        });
+    }
+
     int Pixel(int x, int y) const { return m.screen.get(x, y); }
 
-    // The colour of the frame of menu item k along its whole outline, or -1 where it is not one colour.
-    int FrameColour(int item) const {
+    // The colour of the frame of menu item k, or -1 where it is not one colour: its whole outline,
+    // or only its two sides (neighbouring frames share their top and bottom lines).
+    int FrameColour(int item, bool sidesOnly = false) const {
         const int dy = kFrameStep * (item - 1);
-        const int top = kFrameTop + dy, bottom = kFrameBottom + dy;
-        const int c = Pixel(kFrameLeft, top);
-        for (int x = kFrameLeft; x <= kFrameRight; ++x)
-            if (Pixel(x, top) != c || Pixel(x, bottom) != c) return -1;
-        for (int y = top; y <= bottom; ++y)
+        const int top = kFrameTop + dy, bottom = kFrameBottom + dy, margin = sidesOnly ? 2 : 0;
+        const int c = Pixel(kFrameLeft, top + margin);
+        if (!sidesOnly)
+            for (int x = kFrameLeft; x <= kFrameRight; ++x)
+                if (Pixel(x, top) != c || Pixel(x, bottom) != c) return -1;
+        for (int y = top + margin; y <= bottom - margin; ++y)
             if (Pixel(kFrameLeft, y) != c || Pixel(kFrameRight, y) != c) return -1;
         return c;
     }
-    // The item whose frame is white; 0 when none or more than one is.
+    // The one item whose frame is white all round, the others' sides being blue; 0 otherwise.
     int FramedItem() const {
         int found = 0;
-        for (int k = 1; k <= kMenuItems; ++k)
-            if (FrameColour(k) == White) found = found ? -1 : k;
-        return found < 0 ? 0 : found;
+        for (int k = 1; k <= kMenuItems; ++k) {
+            const int c = FrameColour(k, true);
+            if (c == White && FrameColour(k) == White && !found) found = k;
+            else if (c != Blue) return 0;
+        }
+        return found;
     }
 
     dos::HeadlessBackend backend;
     dos::Machine m;
+};
+
+class MuxTest : public ::testing::Test, public Lab {
+protected:
+    explicit MuxTest(dos::PlatformFaults faults = {}) : Lab(faults) {}
 };
 
 } // namespace muxlab::test
