@@ -16,8 +16,10 @@ void Graph::floodFill(int x, int y, int border) {
     constexpr int W = Surface::kWidth, H = Surface::kHeight;
     // Pixels already filled are marked, so the area is everything 4-connected to the seed that is
     // not of the border colour, whatever colour the fill itself paints.
-    fillSeen_.assign(static_cast<std::size_t>(W) * H, 0);
-    auto open = [&](int px, int py) { return !fillSeen_[py * W + px] && screen_.get(px, py) != wall; };
+    // One bit per pixel, 64 pixels a word.
+    fillSeen_.assign(static_cast<std::size_t>(W) * H / 64, 0);
+    auto seen = [&](int i) { return (fillSeen_[i >> 6] >> (i & 63)) & 1; };
+    auto open = [&](int px, int py) { return !seen(py * W + px) && screen_.get(px, py) != wall; };
 
     std::vector<std::pair<int, int>> seeds;
     seeds.reserve(256);
@@ -29,7 +31,7 @@ void Graph::floodFill(int x, int y, int border) {
         int left = sx, right = sx;
         while (left > 0 && open(left - 1, sy)) --left;
         while (right < W - 1 && open(right + 1, sy)) ++right;
-        std::memset(fillSeen_.data() + sy * W + left, 1, static_cast<std::size_t>(right - left + 1));
+        for (int i = sy * W + left; i <= sy * W + right; ++i) fillSeen_[i >> 6] |= std::uint64_t{1} << (i & 63);
         screen_.fillSpan(sy, left, right, paint);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= H) continue;

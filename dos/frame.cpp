@@ -1,5 +1,7 @@
 #include "dos/frame.h"
 
+#include <cstring>
+
 namespace dos {
 namespace {
 
@@ -19,8 +21,18 @@ std::array<std::uint32_t, 17> screenColours(const Vga& vga) {
 
 void convertFrame(const Surface& screen, const Vga& vga, std::uint32_t* out) {
     const auto lut = screenColours(vga);
+    // Two pixels at a time through a table of all 256 colour pairs.
+    std::array<std::uint64_t, 256> pairs;
+    for (int a = 0; a < 16; ++a)
+        for (int b = 0; b < 16; ++b) {
+            const std::uint32_t word[2] = {lut[a], lut[b]};
+            std::memcpy(&pairs[a | b << 4], word, 8);
+        }
     const std::uint8_t* in = screen.data();
-    for (int i = 0; i < Surface::kWidth * Surface::kHeight; ++i) out[i] = lut[in[i] & 15];
+    for (int i = 0; i < Surface::kWidth * Surface::kHeight; i += 2) {
+        const std::uint64_t two = pairs[(in[i] & 15) | (in[i + 1] & 15) << 4];
+        std::memcpy(out + i, &two, 8);
+    }
 }
 
 void convertFrameRgb(const Surface& screen, const Vga& vga, std::uint8_t* out) {

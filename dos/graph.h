@@ -83,7 +83,7 @@ private:
     std::uint8_t fillColor_ = 15;
     int font_ = DefaultFont, direction_ = HorizDir, size_ = 1;
     int cpX_ = 0, cpY_ = 0;
-    std::vector<std::uint8_t> fillSeen_; // flood fill's visited marks, kept between calls
+    std::vector<std::uint64_t> fillSeen_; // flood fill's visited marks, kept between calls
 };
 
 } // namespace dos

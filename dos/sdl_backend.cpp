@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint64_t kMs = kNsPerMs;
 constexpr std::uint64_t kPaceQuantum = 4 * kMs;  // emulated work is slept off in steps of this
-constexpr std::uint64_t kIdlePollWait = 20 * kMs; // a key-pressed poll with nothing done since the last one
+constexpr std::uint64_t kIdlePollWait = 100 * kMs; // a key-pressed poll with nothing done since the last one
 constexpr std::uint64_t kFramePeriod = 1'000'000'000 / kRetraceHz;
 
 std::uint64_t steadyNs() {

@@ -164,3 +164,30 @@ TEST(LineNumbers, WholeAndRealNumbersAreParsedStrictly) {
 
 } // namespace
 } // namespace dos::test
+
+namespace dos::test {
+namespace {
+
+// The title's colour sweep, step by step as the title screen runs it, over the two name lines.
+TEST_F(CrtTest, TitleSweepPassTakesAboutOneSecondOfEmulatedTime) {
+    SetFillStyle(SolidFill, 1);
+    Bar(0, 0, 639, 479);
+    SetColor(15);
+    SetTextStyle(TriplexFont, HorizDir, 4);
+    OutTextXY(158, 303, "Студент:   Иванов Иван Иванович");
+    OutTextXY(158, 343, "Преподаватель: Петров Петр Петрович");
+    backend.setIdlePollLimit(~0ull);
+    const auto start = backend.now();
+    for (int column = 160; column <= 626; ++column)
+        for (int row = 310; row <= 378; ++row) {
+            if (GetPixel(column, row) != 1) PutPixel(column, row, 2);
+            EXPECT_FALSE(KeyPressed());
+        }
+    const double seconds = static_cast<double>(backend.now() - start) / 1e9;
+    EXPECT_GT(seconds, 0.95);
+    EXPECT_LT(seconds, 1.10);
+    EXPECT_EQ(count(15, 160, 310, 626, 378), 0);
+}
+
+} // namespace
+} // namespace dos::test

@@ -24,6 +24,15 @@ TEST_F(VgaTest, PaletteRegistersAndDacStartAtTheirDefaults) {
     EXPECT_EQ(colours[6], 0xAA5500u);
     EXPECT_EQ(colours[14], 0xFFFF55u);
     EXPECT_EQ(colours[15], 0xFFFFFFu);
+    m.screen.set(0, 0, 6);
+    m.screen.set(1, 0, 14);
+    m.screen.set(639, 479, 9);
+    std::vector<std::uint32_t> rgb(640 * 480);
+    convertFrame(m.screen, m.vga, rgb.data());
+    EXPECT_EQ(rgb[0], 0xAA5500u);
+    EXPECT_EQ(rgb[1], 0xFFFF55u);
+    EXPECT_EQ(rgb[2], 0u);
+    EXPECT_EQ(rgb.back(), 0x5555FFu);
 }
 
 TEST_F(VgaTest, DacPortsReadAndWriteTriplesWithAutoIncrement) {
