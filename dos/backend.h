@@ -31,6 +31,8 @@ public:
 
     // The screen and VGA the backend shows; null detaches.
     virtual void attach(const Surface* screen, const Vga* vga) = 0;
+    // Opens what shows the screen; false when there is none (the graphics start then fails).
+    virtual bool openDisplay() { return true; }
 
     // Nanoseconds since the backend started.
     virtual std::uint64_t now() = 0;

@@ -28,7 +28,8 @@ int RegisterBGIfont() {
 void InitGraph(int& driver, int& mode, std::string_view) {
     Machine& m = machine();
     const bool vga = m.vga.displayCombination() == 0x1A;
-    if (m.backend.faults().graphicsStart || (driver != Detect && driver != VGA && driver != EGA)) {
+    if (m.backend.faults().graphicsStart || (driver != Detect && driver != VGA && driver != EGA) ||
+        !m.backend.openDisplay()) {
         driver = m.graphResult = grNotDetected;
         return;
     }

@@ -81,29 +81,40 @@ void SdlBackend::attach(const Surface* screen, const Vga* vga) {
 std::uint64_t SdlBackend::now() { return steadyNs() - start_; }
 
 void SdlBackend::openWindow() {
-    if (window_) return;
+    if (!tryOpenWindow()) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        std::exit(closeExitCode_);
+    }
+}
+
+bool SdlBackend::openDisplay() { return tryOpenWindow(); }
+
+bool SdlBackend::tryOpenWindow() {
+    if (window_) return true;
     // The window surface, not a GPU renderer: no OpenGL stack is loaded.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        std::exit(closeExitCode_);
-    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     videoUp_ = true;
+    // With no display SDL falls back to a driver that shows nothing; only asked for by name is it one.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_SetError("no display to open a window on");
+        return false;
+    }
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w / Surface::kWidth, (usable.h - 40) / Surface::kHeight));
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::kWidth * scale,
                                Surface::kHeight * scale, SDL_WINDOW_RESIZABLE);
-    if (!window_) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        std::exit(closeExitCode_);
-    }
+    if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, Surface::kWidth, Surface::kHeight);
     SDL_StartTextInput();
     repaint_ = true;
+    return true;
 }
 
 void SdlBackend::present(bool force, bool limited) {

@@ -23,6 +23,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     void attach(const Surface* screen, const Vga* vga) override;
+    // False when SDL finds no display to open a window on (it would fall back to an invisible one).
+    bool openDisplay() override;
     std::uint64_t now() override;
     void spend(std::uint64_t ns) override;
     void delay(std::uint64_t ns) override;
@@ -37,6 +39,7 @@ public:
 
 private:
     void openWindow();
+    bool tryOpenWindow();
     void shutdown();
     // Shows the frame when it changed (or always with `force`); `limited` keeps to one frame per retrace period.
     void present(bool force, bool limited);
