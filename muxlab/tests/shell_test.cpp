@@ -29,6 +29,19 @@ TEST(ShellStartTest, FailuresPrintTheirLineAndEndWithExitCodeOne) {
     }
 }
 
+// A machine with no display to open a window on.
+struct NoDisplayBackend : dos::HeadlessBackend {
+    bool openDisplay() override { return false; }
+};
+
+TEST(ShellStartTest, NoDisplayIsAGraphicsStartFailure) {
+    NoDisplayBackend backend;
+    dos::Machine m(backend);
+    EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
+    EXPECT_EQ(backend.console(), "Graphics init error: " + dos::GraphErrorMsg(dos::grNotDetected) + "\n");
+    EXPECT_FALSE(m.graphicsOn);
+}
+
 TEST(ShellRunTest, TitleThenMenuUntilEsc) {
     Lab lab;
     lab.backend.pressAfterPolls(100, plain('a'));
