@@ -89,6 +89,9 @@ TEST_F(Chain, LinksWalkThePathAndBack) {
     EXPECT_EQ(visible(), Names{"Form5"});
     click(lab.Form5->RzURLLabel1);
     EXPECT_EQ(visible(), Names{"Form9"});
+    click(lab.Form9->RzURLLabel3); // nothing typed yet: the value entry stays
+    EXPECT_EQ(visible(), Names{"Form9"});
+    lab.Form9->Edit1->setText("-37");
     click(lab.Form9->RzURLLabel3);
     EXPECT_EQ(visible(), Names{"Form6"});
     click(lab.Form6->RzURLLabel2);
