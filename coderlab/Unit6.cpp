@@ -2,6 +2,7 @@
 
 #include "coderlab/Unit8.h"
 #include "coderlab/Unit9.h"
+#include "coderlab/model/practice_checks.h"
 #include "coderlab/pictures/coder_diagram.h"
 #include "coderlab/program.h"
 #include "forms/color_state.h"
@@ -182,7 +183,45 @@ void TForm6::FormActivate() {
     setCaption(Label2, value);
 }
 
-void TForm6::LMDButton1Click() {}
+void TForm6::LMDButton1Click() {
+    const int p = PracticeStep_ + 1;
+    if (p > WeighingCoder::kPhases) return;
+    // The end of clock 1 already shows the comparator box for the start of clock 2, right or wrong.
+    if (p == 2) Edit(kComparator)->show();
+
+    WeighingCoder trial = coder_;
+    if (p == 1) trial.BeginRun(SampleValue_);
+    const CoderImage image = trial.ApplyPhase();
+    for (const Check& check : PhaseChecks(trial, image)) {
+        const int n = BoxNumber(check, image.active);
+        const bool right = n == 0 ? RxCalcEdit1->Value() == check.expected
+                                  : Edit(n)->text() == QString::number(check.expected);
+        if (right) continue;
+        app_.dialogs.message(QStringLiteral("Ощибка ввода"), QString::fromUtf8(WrongEntryMessage(check.kind)),
+                             forms::MsgIcon::Error);
+        ++ErrorCount_;
+        return;
+    }
+
+    coder_ = trial;
+    PracticeStep_ = p;
+    if (p == WeighingCoder::kPhases) return ShowEnd();
+    if (p == 1) {
+        // The switch of the value's side closes and its keys come into view.
+        const bool positive = image.active == Side::Positive;
+        (positive ? Image4 : Image2)->hide();
+        (positive ? Image5 : Image3)->show();
+        for (int i = 0; i < 11; ++i) {
+            Edit(kGen2Key + i)->setVisible(positive);
+            Edit(kGen1Key + i)->setVisible(!positive);
+        }
+    }
+    if (p == 2) Edit(15)->setText(QStringLiteral("0"));
+    setCaption(Label1, PhaseCaption(p + 1));
+    // An end phase, which comes next after a start phase, has no comparator entry.
+    Edit(kComparator)->setVisible(p % 2 == 0);
+    PutGuideBack();
+}
 
 void TForm6::ShowEntryBoxes(bool shown) {
     for (int i = 0; i < 11; ++i) {

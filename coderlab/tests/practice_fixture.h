@@ -4,6 +4,7 @@
 #include "coderlab/Unit6.h"
 #include "coderlab/Unit9.h"
 #include "coderlab/program.h"
+#include "coderlab/tests/practice_entries.h"
 #include "forms/digit_box.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
@@ -53,6 +54,15 @@ struct PracticeFixture : ::testing::Test {
     }
 
     void press() { click(f.LMDButton1); }
+
+    // Enters and accepts phases 1 .. last of a run for u.
+    void pass(std::int32_t u, int last) {
+        const std::vector<std::string> run = EntriesOfRun(u);
+        for (int p = 1; p <= last; ++p) {
+            enter(run[p - 1]);
+            press();
+        }
+    }
 
     QStringList messages() const { return dialogs.texts(); }
 

@@ -159,6 +159,24 @@ TEST_F(PracticeWindow, ValueShownAsItsDecimalText) {
     }
 }
 
+TEST_F(PracticeWindow, OtherActivationsKeepErrorCountAndCaption) {
+    start("-37");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    enter("14=0");
+    press();
+    ASSERT_EQ(f.ErrorCount(), 1);
+    const QString caption = f.Label1->text();
+    // As when a message box closes and the window becomes active again.
+    entry.show();
+    entry.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+    entry.hide();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.ErrorCount(), 1);
+    EXPECT_EQ(f.Label1->text(), caption);
+}
+
 TEST_F(PracticeWindow, TabOrder) {
     start("-37");
     std::vector<QString> order;
