@@ -10,7 +10,9 @@
 #include "coderlab/Unit8.h"
 #include "coderlab/Unit9.h"
 
-#include <QCoreApplication>
+#include "forms/ui_font.h"
+
+#include <QApplication>
 
 namespace coderlab {
 
@@ -63,6 +65,22 @@ void CoderLab::Run() { Form1->showActivated(); }
 
 void CoderLab::Terminate() {
     if (onTerminate) onTerminate();
+}
+
+int RunProgram(int argc, char** argv, const std::function<void(CoderLab&)>& started) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("coderlab"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setQuitOnLastWindowClosed(false); // the windows' close handlers end the program
+    forms::initApplicationLook();
+
+    forms::QtDialogs dialogs;
+    lab::RandomGenerator random;
+    CoderLab lab(dialogs, random);
+    lab.Run();
+    if (started) started(lab);
+    return QApplication::exec();
 }
 
 } // namespace coderlab

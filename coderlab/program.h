@@ -52,4 +52,8 @@ private:
     std::unique_ptr<Windows> windows_;
 };
 
+// The whole program: the application object, its version data and look, the windows, the message
+// loop. `started` runs once the main window has been shown (used by the start-up measurement).
+int RunProgram(int argc, char** argv, const std::function<void(CoderLab&)>& started = {});
+
 } // namespace coderlab

@@ -13,7 +13,9 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-FileError fromErrno(int e) {
+} // namespace
+
+FileError fileErrorFromErrno(int e) {
     switch (e) {
     case ENOENT:
     case ENOTDIR:
@@ -31,26 +33,25 @@ FileError fromErrno(int e) {
     }
 }
 
-} // namespace
 
 FileError writeLaunchCounter(const std::filesystem::path& file, std::int32_t count) {
     errno = 0;
     FilePtr f(std::fopen(file.c_str(), "wb"));
-    if (!f) return fromErrno(errno);
+    if (!f) return fileErrorFromErrno(errno);
     const auto u = static_cast<std::uint32_t>(count);
     const std::array<unsigned char, 4> bytes{static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
                                              static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return fromErrno(errno);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return fileErrorFromErrno(errno);
     errno = 0;
-    if (std::fclose(f.release()) != 0) return fromErrno(errno);
+    if (std::fclose(f.release()) != 0) return fileErrorFromErrno(errno);
     return FileError::None;
 }
 
 CounterRead readLaunchCounter(const std::filesystem::path& file) {
     errno = 0;
     FilePtr f(std::fopen(file.c_str(), "rb"));
-    if (!f) return {fromErrno(errno), 0};
+    if (!f) return {fileErrorFromErrno(errno), 0};
     std::array<unsigned char, 4> b{};
     const std::size_t got = std::fread(b.data(), 1, b.size(), f.get());
     if (got != b.size()) return {std::ferror(f.get()) ? FileError::IoError : FileError::ReadBeyondEnd, 0};

@@ -8,6 +8,8 @@ namespace lab {
 
 // File errors as the class library reports them; their texts live in forms/file_errors.
 enum class FileError { None, NotFound, ReadBeyondEnd, AccessDenied, DiskFull, IoError };
+// The file error for a failed call's errno.
+FileError fileErrorFromErrno(int e);
 
 inline constexpr const char* kLaunchCounterFile = "sys.txt";
 

@@ -1,6 +1,7 @@
 #include "forms/file_errors.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace forms {
 
@@ -18,6 +19,13 @@ QString fileErrorText(lab::FileError error) {
 
 void showFileError(Dialogs& dialogs, lab::FileError error) {
     dialogs.message(QCoreApplication::applicationName(), fileErrorText(error), MsgIcon::Error);
+}
+
+void showUnhandledFileError(Dialogs& dialogs, lab::FileError error) {
+    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    dialogs.message(QStringLiteral("Application Error"),
+                    QStringLiteral("Exception EInOutError in module %1.\n%2.").arg(module, fileErrorText(error)),
+                    MsgIcon::Error);
 }
 
 } // namespace forms

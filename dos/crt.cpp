@@ -1,0 +1,129 @@
+#include "dos/crt.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "dos/fonts/bitmap_font.h"
+#include "dos/pacing.h"
+
+namespace dos {
+
+void Crt::fetch(bool wait) {
+    arrived_.clear();
+    if (wait) backend_.waitKey(arrived_);
+    else backend_.pollKeys(arrived_);
+    for (const KeyStroke& k : arrived_) {
+        if (k.extended) {
+            queue_.push_back({0, false});
+            queue_.push_back({k.code, true});
+        } else {
+            queue_.push_back({k.code, false});
+        }
+    }
+}
+
+bool Crt::keyPressed() {
+    fetch(false);
+    return !queue_.empty();
+}
+
+std::uint8_t Crt::readKey() {
+    while (queue_.empty()) fetch(true);
+    const Code c = queue_.front();
+    queue_.pop_front();
+    return c.value;
+}
+
+void Crt::halt(int code) {
+    backend_.exit(code);
+    std::abort(); // exit() does not come back
+}
+
+void Crt::delay(unsigned ms) { backend_.delay(static_cast<std::uint64_t>(ms) * kNsPerMs); }
+
+void Crt::skipLine() {
+    if (!queue_.empty() && queue_.front().secondOfExtended) queue_.pop_front();
+    while (true) {
+        const std::uint8_t c = readKey();
+        if (c == 0) {
+            readKey();
+            continue;
+        }
+        if (c == 13) return;
+    }
+}
+
+void Crt::gotoXY(int column, int row) {
+    if (column < 1 || column > kColumns || row < 1 || row > kRows) return; // off the screen: ignored
+    column_ = column;
+    row_ = row;
+}
+
+void Crt::drawCell(int column, int row, std::uint8_t code) {
+    const BitmapFont& font = BitmapFont::vga16();
+    const std::uint8_t* rows = font.rows(code);
+    const int x0 = 8 * (column - 1), y0 = 16 * (row - 1);
+    for (int gy = 0; gy < 16; ++gy) {
+        std::uint8_t* px = screen_.row(y0 + gy) + x0;
+        for (int gx = 0; gx < 8; ++gx) px[gx] = (rows[gy] & (0x80 >> gx)) ? textColor_ : 0;
+    }
+    screen_.touch();
+}
+
+std::string Crt::readLine(int maxLength) {
+    const int room = kColumns - column_ + 1;
+    const int limit = maxLength > 0 ? std::min(maxLength, room) : room;
+    if (!queue_.empty() && queue_.front().secondOfExtended) queue_.pop_front();
+    std::string line;
+    while (true) {
+        const std::uint8_t c = readKey();
+        if (c == 0) { // an extended key: its scan code goes too
+            readKey();
+        } else if (c == 13) {
+            column_ = 1;
+            if (row_ < kRows) ++row_;
+            return line;
+        } else if (c == 8) {
+            if (!line.empty()) {
+                line.pop_back();
+                --column_;
+                drawCell(column_, row_, ' ');
+            }
+        } else if (c >= 32 && static_cast<int>(line.size()) < limit) {
+            drawCell(column_, row_, c);
+            line += static_cast<char>(c);
+            ++column_;
+        }
+    }
+}
+
+std::optional<long> parseInteger(std::string_view text) {
+    auto b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return std::nullopt;
+    text = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    long v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseReal(std::string_view text) {
+    auto b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return std::nullopt;
+    text = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    // Decimal notation only: digits, one point, an exponent; no "inf", "nan" or hexadecimal.
+    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<long> Crt::readInteger(int maxLength) { return parseInteger(readLine(maxLength)); }
+
+std::optional<double> Crt::readReal(int maxLength) { return parseReal(readLine(maxLength)); }
+
+} // namespace dos

@@ -1,0 +1,44 @@
+#include "quizrun/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace quizrun {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+FileBytes readFileBytes(const std::filesystem::path& file) {
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+    if (!f) return {lab::fileErrorFromErrno(errno), {}};
+    FileBytes out;
+    char buf[8192];
+    std::size_t got;
+    errno = 0;
+    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.bytes.append(buf, got);
+    if (std::ferror(f.get())) return {lab::fileErrorFromErrno(errno), {}};
+    return out;
+}
+
+bool TextLines::skipBlanks() {
+    while (pos_ < s_.size() && static_cast<unsigned char>(s_[pos_]) <= 32) ++pos_;
+    return pos_ < s_.size();
+}
+
+std::optional<std::string_view> TextLines::next() {
+    if (pos_ >= s_.size()) return std::nullopt;
+    std::size_t end = s_.find('\n', pos_);
+    if (end == std::string_view::npos) end = s_.size();
+    std::string_view line = s_.substr(pos_, end - pos_);
+    pos_ = end < s_.size() ? end + 1 : end;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+} // namespace quizrun
