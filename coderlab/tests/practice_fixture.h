@@ -18,6 +18,28 @@
 
 namespace coderlab::tests {
 
+// Types entries "N=d ... E=v" into the practice's boxes (EditN, and E for Uэт).
+inline void EnterEntries(TForm6& f, const std::string& entries) {
+    for (const QString& item : QString::fromStdString(entries).split(u' ', Qt::SkipEmptyParts)) {
+        const QString box = item.section(u'=', 0, 0), value = item.section(u'=', 1);
+        QLineEdit* edit = box == u"E" ? static_cast<QLineEdit*>(f.RxCalcEdit1) : f.Edit(box.toInt());
+        edit->selectAll();
+        if (value.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            forms::testing::typeText(edit, value);
+    }
+}
+
+// Enters and accepts phases 1 .. last of a run for u, pressing "Далее >>" after each.
+inline void PassPhases(TForm6& f, std::int32_t u, int last) {
+    const std::vector<std::string> run = EntriesOfRun(u);
+    for (int p = 1; p <= last; ++p) {
+        EnterEntries(f, run[p - 1]);
+        QTest::mouseClick(f.LMDButton1, Qt::LeftButton);
+    }
+}
+
 struct PracticeFixture : ::testing::Test {
     forms::RecordingDialogs dialogs;
     lab::RandomGenerator random;
@@ -41,28 +63,12 @@ struct PracticeFixture : ::testing::Test {
     }
 
     // Types entries "N=d ... E=v" into the practice's boxes (EditN, and E for Uэт).
-    void enter(const std::string& entries) {
-        for (const QString& item : QString::fromStdString(entries).split(u' ', Qt::SkipEmptyParts)) {
-            const QString box = item.section(u'=', 0, 0), value = item.section(u'=', 1);
-            QLineEdit* edit = box == u"E" ? static_cast<QLineEdit*>(f.RxCalcEdit1) : f.Edit(box.toInt());
-            edit->selectAll();
-            if (value.isEmpty())
-                QTest::keyClick(edit, Qt::Key_Backspace);
-            else
-                forms::testing::typeText(edit, value);
-        }
-    }
+    void enter(const std::string& entries) { EnterEntries(f, entries); }
 
     void press() { click(f.LMDButton1); }
 
     // Enters and accepts phases 1 .. last of a run for u.
-    void pass(std::int32_t u, int last) {
-        const std::vector<std::string> run = EntriesOfRun(u);
-        for (int p = 1; p <= last; ++p) {
-            enter(run[p - 1]);
-            press();
-        }
-    }
+    void pass(std::int32_t u, int last) { PassPhases(f, u, last); }
 
     QStringList messages() const { return dialogs.texts(); }
 
