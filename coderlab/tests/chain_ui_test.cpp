@@ -10,6 +10,7 @@
 #include "coderlab/program.h"
 #include "forms/link_label.h"
 #include "forms/tests/typing.h"
+#include "coderlab/tests/practice_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -89,12 +90,19 @@ TEST_F(Chain, LinksWalkThePathAndBack) {
     EXPECT_EQ(visible(), Names{"Form5"});
     click(lab.Form5->RzURLLabel1);
     EXPECT_EQ(visible(), Names{"Form9"});
+    click(lab.Form9->RzURLLabel3); // nothing typed yet: the value entry stays
+    EXPECT_EQ(visible(), Names{"Form9"});
+    lab.Form9->Edit1->setText("-37");
     click(lab.Form9->RzURLLabel3);
     EXPECT_EQ(visible(), Names{"Form6"});
+    coderlab::tests::PassPhases(*lab.Form6, -37, 16);
+    ASSERT_TRUE(lab.Form6->RzURLLabel2->isVisible());
     click(lab.Form6->RzURLLabel2);
     EXPECT_EQ(visible(), Names{"Form9"});
     click(lab.Form9->RzURLLabel3);
     EXPECT_EQ(visible(), Names{"Form6"});
+    coderlab::tests::PassPhases(*lab.Form6, -37, 16);
+    ASSERT_TRUE(lab.Form6->RzURLLabel1->isVisible());
     click(lab.Form6->RzURLLabel1);
     EXPECT_EQ(visible(), Names{"Form8"});
     EXPECT_EQ(mostVisibleAtOnce, 1);
