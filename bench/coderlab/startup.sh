@@ -3,10 +3,6 @@
 #   bench/coderlab/startup.sh BUILD_DIR [N]
 set -eu
 bin=$1/bench/coderlab/coderlab_startup; n=${2:-15}
-for d in $(seq 160 179); do [ -e /tmp/.X$d-lock ] || break; done
-Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & x=$!
-trap 'kill $x' EXIT
-export DISPLAY=:$d
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/../private_x.sh" 1280x1024
 "$bin" "$(date +%s%N)" >/dev/null # warm the file cache
 for _ in $(seq "$n"); do "$bin" "$(date +%s%N)" 2>/dev/null; done | sort -n | awk '{a[NR]=$1} END {print "median ms:", a[int((NR+1)/2)], " min:", a[1], " max:", a[NR], " runs:", NR}'
