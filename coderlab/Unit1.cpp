@@ -9,7 +9,8 @@ namespace coderlab {
 
 TForm1::TForm1(CoderLab& app) : app_(app) {
     setObjectName("Form1");
-    setFixedFrame(QStringLiteral("Лабораторно-практическое занятие \"Изучение работы нелинейного кодера\""), 412, 207);
+    setFixedFrame(QStringLiteral("Лабораторно-практическое занятие \"Изучение работы нелинейного кодера\""),
+                  412, 207);
 
     // Each title line is a white copy on the face colour with the black text 2 pixels to its left,
     // which gives the embossed look; the white one is made first so the black one lies above it.
@@ -30,6 +31,8 @@ TForm1::TForm1(CoderLab& app) : app_(app) {
     Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Ильмегорск, 2010 г."), 136, 184, {13});
 }
 
-void TForm1::RzURLLabel1Click() { goOn(app_.Form7); }
+void TForm1::RzURLLabel1Click() {
+    goOn(app_.Form7);
+}
 
 } // namespace coderlab

@@ -3,7 +3,9 @@
 #include "forms/form.h"
 
 class QLabel;
-namespace forms { class LinkLabel; }
+namespace forms {
+class LinkLabel;
+}
 
 namespace coderlab {
 
@@ -11,7 +13,7 @@ class CoderLab;
 
 class TForm1 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(CoderLab& app);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
@@ -19,7 +21,7 @@ public:
 
     void RzURLLabel1Click();
 
-private:
+  private:
     CoderLab& app_;
 };
 

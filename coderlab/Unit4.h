@@ -2,7 +2,9 @@
 // The entry test.
 #include "forms/form.h"
 
-namespace forms { class LinkLabel; }
+namespace forms {
+class LinkLabel;
+}
 
 namespace coderlab {
 
@@ -10,13 +12,13 @@ class CoderLab;
 
 class TForm4 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm4(CoderLab& app);
 
     forms::LinkLabel* RzURLLabel3;
     void RzURLLabel3Click();
 
-private:
+  private:
     CoderLab& app_;
 };
 

@@ -2,7 +2,9 @@
 // The coder demonstration.
 #include "forms/form.h"
 
-namespace forms { class LinkLabel; }
+namespace forms {
+class LinkLabel;
+}
 
 namespace coderlab {
 
@@ -10,13 +12,13 @@ class CoderLab;
 
 class TForm5 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm5(CoderLab& app);
 
     forms::LinkLabel* RzURLLabel1;
     void RzURLLabel1Click();
 
-private:
+  private:
     CoderLab& app_;
 };
 

@@ -108,7 +108,8 @@ TForm6::TForm6(CoderLab& app) : app_(app) {
         box(kSelect + i, kSelectLefts[i], 273);
     }
     box(kSign, 126, 346);
-    for (int b = 2; b <= 8; ++b) box(13 + b, kCodeBitLefts[b - 2], 346);
+    for (int b = 2; b <= 8; ++b)
+        box(13 + b, kCodeBitLefts[b - 2], 346);
     box(kComparator, 566, 68);
 
     RxCalcEdit1 = new forms::NumericEdit(this);
@@ -121,19 +122,25 @@ TForm6::TForm6(CoderLab& app) : app_(app) {
     LMDButton1->setGeometry(264, 488, 75, 25);
     LMDButton1->setAutoDefault(false);
 
-    RzURLLabel1 = forms::makeLink(this, "RzURLLabel1", QStringLiteral("Перейти к итоговому тесту >>"), 392, 492);
+    RzURLLabel1 =
+        forms::makeLink(this, "RzURLLabel1", QStringLiteral("Перейти к итоговому тесту >>"), 392, 492);
     RzURLLabel2 = forms::makeLink(this, "RzURLLabel2", QStringLiteral("<< Повторить кодирование"), 16, 492);
 
     // Tab order: the keys of ГЭН1 and ГЭН2, the БВС outputs, Uэт, the comparator, then code bit 2
     // before the sign, the other code bits and the button.
     std::vector<QWidget*> order;
-    for (int i = 0; i < 11; ++i) order.push_back(Edit(kGen1Key + i));
-    for (int i = 0; i < 11; ++i) order.push_back(Edit(kGen2Key + i));
-    for (int i = 0; i < 11; ++i) order.push_back(Edit(kSelect + i));
+    for (int i = 0; i < 11; ++i)
+        order.push_back(Edit(kGen1Key + i));
+    for (int i = 0; i < 11; ++i)
+        order.push_back(Edit(kGen2Key + i));
+    for (int i = 0; i < 11; ++i)
+        order.push_back(Edit(kSelect + i));
     order.insert(order.end(), {RxCalcEdit1, Edit(kComparator), Edit(15), Edit(kSign)});
-    for (int n = 16; n <= 21; ++n) order.push_back(Edit(n));
+    for (int n = 16; n <= 21; ++n)
+        order.push_back(Edit(n));
     order.push_back(LMDButton1);
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     for (int n = kSign; n <= 21; ++n) {
         forms::onKeyDown(Edit(n), [this] { Edit14KeyDown(); });
@@ -168,10 +175,14 @@ void TForm6::Reset() {
     ErrorCount_ = 0;
     Label3->hide();
     LMDLight1->show();
-    for (int i = 0; i < 11; ++i) Edit(kGen1Key + i)->setText(QStringLiteral("0"));
-    for (int i = 0; i < 11; ++i) Edit(kGen2Key + i)->setText(QStringLiteral("0"));
-    for (int i = 0; i < 11; ++i) Edit(kSelect + i)->setText(QStringLiteral("0"));
-    for (int n = kSign; n <= 21; ++n) Edit(n)->setText(QStringLiteral("0"));
+    for (int i = 0; i < 11; ++i)
+        Edit(kGen1Key + i)->setText(QStringLiteral("0"));
+    for (int i = 0; i < 11; ++i)
+        Edit(kGen2Key + i)->setText(QStringLiteral("0"));
+    for (int i = 0; i < 11; ++i)
+        Edit(kSelect + i)->setText(QStringLiteral("0"));
+    for (int n = kSign; n <= 21; ++n)
+        Edit(n)->setText(QStringLiteral("0"));
 }
 
 void TForm6::FormActivate() {
@@ -179,7 +190,8 @@ void TForm6::FormActivate() {
     // The value entry lets only whole numbers through.
     SampleValue_ = ReadWholeNumber(app_.Form9->Edit1->text()).value_or(0);
     const QString value = QString::number(SampleValue_);
-    setCaption(Label1, kValueCaption + value + QStringLiteral(". Начало 1-го такта. Определение знака входного сигнала"));
+    setCaption(Label1, kValueCaption + value +
+                           QStringLiteral(". Начало 1-го такта. Определение знака входного сигнала"));
     setCaption(Label2, value);
 }
 
@@ -229,7 +241,8 @@ void TForm6::ShowEntryBoxes(bool shown) {
         Edit(kGen2Key + i)->setVisible(shown);
         Edit(kSelect + i)->setVisible(shown);
     }
-    for (int n = kSign; n <= 21; ++n) Edit(n)->setVisible(shown);
+    for (int n = kSign; n <= 21; ++n)
+        Edit(n)->setVisible(shown);
 }
 
 void TForm6::PutGuideBack() {
@@ -245,7 +258,8 @@ void TForm6::ShowEnd() {
     RzURLLabel1->setVisible(ErrorCount_ < 1000);
     RzURLLabel2->show();
     LMDButton1->setEnabled(false);
-    for (forms::Lamp* l : {LMDLight1, LMDLight2, LMDLight3, LMDLight4}) l->hide();
+    for (forms::Lamp* l : {LMDLight1, LMDLight2, LMDLight3, LMDLight4})
+        l->hide();
     forms::setColorState(RxCalcEdit1, ColorState::Neutral);
     forms::setColorState(Edit(kComparator), ColorState::Neutral);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Image1, Image2, Image3, Image4, Image5,
@@ -256,7 +270,9 @@ void TForm6::ShowEnd() {
     Label3->show();
 }
 
-bool TForm6::Lit(const forms::Lamp* lamp) const { return !lamp->isHidden(); }
+bool TForm6::Lit(const forms::Lamp* lamp) const {
+    return !lamp->isHidden();
+}
 
 void TForm6::Edit14KeyDown() {
     if (Lit(LMDLight1)) {
@@ -287,7 +303,9 @@ void TForm6::RxCalcEdit1KeyDown() {
         forms::setColorState(Edit(kComparator), ColorState::Red);
 }
 
-void TForm6::Edit22KeyDown() { forms::setColorState(Edit(kComparator), ColorState::Green); }
+void TForm6::Edit22KeyDown() {
+    forms::setColorState(Edit(kComparator), ColorState::Green);
+}
 
 void TForm6::Edit43Change(int weightIndex) {
     const QString text = Edit(kSelect + weightIndex)->text();
@@ -295,7 +313,9 @@ void TForm6::Edit43Change(int weightIndex) {
     Edit(kGen2Key + weightIndex)->setText(text);
 }
 
-void TForm6::RzURLLabel1Click() { goOn(app_.Form8); }
+void TForm6::RzURLLabel1Click() {
+    goOn(app_.Form8);
+}
 
 void TForm6::RzURLLabel2Click() {
     Reset();

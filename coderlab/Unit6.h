@@ -22,7 +22,7 @@ class CoderLab;
 
 class TForm6 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm6(CoderLab& app);
 
     QLabel *Label1, *Label2, *Label3;
@@ -57,7 +57,7 @@ public:
     int PracticeStep() const { return PracticeStep_; }
     int ErrorCount() const { return ErrorCount_; }
 
-private:
+  private:
     void Reset();
     void ShowEnd();
     void PutGuideBack();

@@ -14,7 +14,8 @@ TForm7::TForm7(CoderLab& app) : app_(app) {
     setObjectName("Form7");
     setFixedFrame(QStringLiteral("Регистрация"), 414, 170);
 
-    Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Пожалуйста, введите вашу фамилию, имя, отчество"), 32, 16, {13});
+    Label1 = forms::makeLabel(
+        this, "Label1", QStringLiteral("Пожалуйста, введите вашу фамилию, имя, отчество"), 32, 16, {13});
     Label2 = forms::makeLabel(this, "Label2", QStringLiteral("Студент 1:"), 32, 60, {13});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -47,6 +48,8 @@ void TForm7::Edit1Change() {
     Edit2->setEnabled(named);
 }
 
-void TForm7::Button1Click() { goOn(app_.Form2); }
+void TForm7::Button1Click() {
+    goOn(app_.Form2);
+}
 
 } // namespace coderlab

@@ -12,7 +12,7 @@ class CoderLab;
 
 class TForm7 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm7(CoderLab& app);
 
     QLabel *Label1, *Label2, *Label3;
@@ -22,7 +22,7 @@ public:
     void Edit1Change();
     void Button1Click();
 
-private:
+  private:
     CoderLab& app_;
 };
 

@@ -2,7 +2,9 @@
 // The final test.
 #include "forms/form.h"
 
-namespace forms { class LinkLabel; }
+namespace forms {
+class LinkLabel;
+}
 
 namespace coderlab {
 
@@ -10,10 +12,10 @@ class CoderLab;
 
 class TForm8 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm8(CoderLab& app);
 
-private:
+  private:
     CoderLab& app_;
 };
 

@@ -11,7 +11,8 @@ namespace coderlab {
 
 std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
     if (i == text.size()) return std::nullopt;
@@ -29,7 +30,8 @@ std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
 TForm9::TForm9(CoderLab& app) : app_(app) {
     setObjectName("Form9");
     setSizeableFrame(QStringLiteral("Практика кодирования"), 585, 260, 405, 327);
-    Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Введите значение Uаим для кодирования"), 40, 24, {24});
+    Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Введите значение Uаим для кодирования"), 40, 24,
+                              {24});
     Label2 = forms::makeLabel(this, "Label2", QStringLiteral("Uаим ="), 176, 72);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");

@@ -7,7 +7,9 @@
 
 class QLabel;
 class QLineEdit;
-namespace forms { class LinkLabel; }
+namespace forms {
+class LinkLabel;
+}
 
 namespace coderlab {
 
@@ -19,7 +21,7 @@ std::optional<std::int32_t> ReadWholeNumber(const QString& text);
 
 class TForm9 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm9(CoderLab& app);
 
     QLabel *Label1, *Label2;
@@ -30,7 +32,7 @@ public:
     // not and leaves the text and the focus as they are.
     void RzURLLabel3Click();
 
-private:
+  private:
     CoderLab& app_;
 };
 

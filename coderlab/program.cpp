@@ -29,7 +29,8 @@ struct CoderLab::Windows {
 };
 
 CoderLab::CoderLab(forms::Dialogs& d, lab::RandomGenerator& r)
-    : dialogs(d), random(r), onTerminate([] { QCoreApplication::exit(0); }), windows_(std::make_unique<Windows>()) {
+    : dialogs(d), random(r), onTerminate([] { QCoreApplication::exit(0); }),
+      windows_(std::make_unique<Windows>()) {
     auto& w = *windows_;
     w.f1 = std::make_unique<TForm1>(*this);
     Form1 = w.f1.get();
@@ -52,7 +53,8 @@ CoderLab::CoderLab(forms::Dialogs& d, lab::RandomGenerator& r)
 
     // Closing the main window ends the program; closing any other closes the main window first.
     Form1->onClose = [this] { Terminate(); };
-    for (forms::Form* f : std::initializer_list<forms::Form*>{Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9})
+    for (forms::Form* f :
+         std::initializer_list<forms::Form*>{Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9})
         f->onClose = [this] {
             Form1->close();
             Terminate();
@@ -61,7 +63,9 @@ CoderLab::CoderLab(forms::Dialogs& d, lab::RandomGenerator& r)
 
 CoderLab::~CoderLab() = default;
 
-void CoderLab::Run() { Form1->showActivated(); }
+void CoderLab::Run() {
+    Form1->showActivated();
+}
 
 void CoderLab::Terminate() {
     if (onTerminate) onTerminate();

@@ -21,7 +21,7 @@ class TForm8;
 class TForm9;
 
 class CoderLab {
-public:
+  public:
     CoderLab(forms::Dialogs& dialogs, lab::RandomGenerator& random);
     ~CoderLab();
     CoderLab(const CoderLab&) = delete;
@@ -47,7 +47,7 @@ public:
     TForm8* Form8 = nullptr;
     TForm9* Form9 = nullptr;
 
-private:
+  private:
     struct Windows;
     std::unique_ptr<Windows> windows_;
 };

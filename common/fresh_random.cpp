@@ -10,9 +10,12 @@ ClockSource ClockSource::system() {
     static const auto start = steady_clock::now();
     ClockSource s;
     s.counter = []() -> std::optional<std::uint64_t> {
-        return static_cast<std::uint64_t>(duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
+        return static_cast<std::uint64_t>(
+            duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count());
     };
-    s.ticks = [] { return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count()); };
+    s.ticks = [] {
+        return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now() - start).count());
+    };
     return s;
 }
 

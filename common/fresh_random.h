@@ -17,7 +17,7 @@ struct ClockSource {
 };
 
 class RandomGenerator {
-public:
+  public:
     explicit RandomGenerator(ClockSource source = ClockSource::system());
 
     void Reseed();
@@ -32,7 +32,7 @@ public:
     void setSeed(std::uint32_t seed) { seed_ = seed; }
     void setSource(ClockSource source) { source_ = std::move(source); }
 
-private:
+  private:
     ClockSource source_;
     std::uint32_t seed_ = 0;
 };

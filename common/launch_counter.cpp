@@ -33,14 +33,14 @@ FileError fileErrorFromErrno(int e) {
     }
 }
 
-
 FileError writeLaunchCounter(const std::filesystem::path& file, std::int32_t count) {
     errno = 0;
     FilePtr f(std::fopen(file.c_str(), "wb"));
     if (!f) return fileErrorFromErrno(errno);
     const auto u = static_cast<std::uint32_t>(count);
-    const std::array<unsigned char, 4> bytes{static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                                             static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
+    const std::array<unsigned char, 4> bytes{
+        static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
+        static_cast<unsigned char>(u >> 16), static_cast<unsigned char>(u >> 24)};
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return fileErrorFromErrno(errno);
     errno = 0;

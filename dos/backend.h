@@ -26,7 +26,7 @@ struct PlatformFaults {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // The screen and VGA the backend shows; null detaches.

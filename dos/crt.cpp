@@ -11,8 +11,10 @@ namespace dos {
 
 void Crt::fetch(bool wait) {
     arrived_.clear();
-    if (wait) backend_.waitKey(arrived_);
-    else backend_.pollKeys(arrived_);
+    if (wait)
+        backend_.waitKey(arrived_);
+    else
+        backend_.pollKeys(arrived_);
     for (const KeyStroke& k : arrived_) {
         if (k.extended) {
             queue_.push_back({0, false});
@@ -29,7 +31,8 @@ bool Crt::keyPressed() {
 }
 
 std::uint8_t Crt::readKey() {
-    while (queue_.empty()) fetch(true);
+    while (queue_.empty())
+        fetch(true);
     const Code c = queue_.front();
     queue_.pop_front();
     return c.value;
@@ -40,7 +43,9 @@ void Crt::halt(int code) {
     std::abort(); // exit() does not come back
 }
 
-void Crt::delay(unsigned ms) { backend_.delay(static_cast<std::uint64_t>(ms) * kNsPerMs); }
+void Crt::delay(unsigned ms) {
+    backend_.delay(static_cast<std::uint64_t>(ms) * kNsPerMs);
+}
 
 void Crt::skipLine() {
     if (!queue_.empty() && queue_.front().secondOfExtended) queue_.pop_front();
@@ -66,7 +71,8 @@ void Crt::drawCell(int column, int row, std::uint8_t code) {
     const int x0 = 8 * (column - 1), y0 = 16 * (row - 1);
     for (int gy = 0; gy < 16; ++gy) {
         std::uint8_t* px = screen_.row(y0 + gy) + x0;
-        for (int gx = 0; gx < 8; ++gx) px[gx] = (rows[gy] & (0x80 >> gx)) ? textColor_ : 0;
+        for (int gx = 0; gx < 8; ++gx)
+            px[gx] = (rows[gy] & (0x80 >> gx)) ? textColor_ : 0;
     }
     screen_.touch();
 }
@@ -122,8 +128,12 @@ std::optional<double> parseReal(std::string_view text) {
     return v;
 }
 
-std::optional<long> Crt::readInteger(int maxLength) { return parseInteger(readLine(maxLength)); }
+std::optional<long> Crt::readInteger(int maxLength) {
+    return parseInteger(readLine(maxLength));
+}
 
-std::optional<double> Crt::readReal(int maxLength) { return parseReal(readLine(maxLength)); }
+std::optional<double> Crt::readReal(int maxLength) {
+    return parseReal(readLine(maxLength));
+}
 
 } // namespace dos

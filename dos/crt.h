@@ -15,7 +15,7 @@
 namespace dos {
 
 class Crt {
-public:
+  public:
     static constexpr int kColumns = Surface::kWidth / 8, kRows = Surface::kHeight / 16;
 
     Crt(Backend& backend, Surface& screen) : backend_(backend), screen_(screen) {}
@@ -52,7 +52,7 @@ public:
 
     [[noreturn]] void halt(int code);
 
-private:
+  private:
     struct Code {
         std::uint8_t value;
         bool secondOfExtended;

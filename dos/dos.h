@@ -17,7 +17,8 @@ namespace dos {
 
 // ---- Graphics start and end ----------------------------------------------------------------------
 // Result codes of the graphics library.
-inline constexpr int grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grInvalidDriver = -3, grInvalidFont = -4;
+inline constexpr int grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grInvalidDriver = -3,
+                     grInvalidFont = -4;
 // Drivers and modes: Detect lets InitGraph choose; a VGA gives VGA / VGAHi (640 x 480, 16 colours).
 inline constexpr int Detect = 0, EGA = 3, VGA = 9;
 inline constexpr int EGAHi = 1, VGAHi = 2;

@@ -29,9 +29,12 @@ void Graph::floodFill(int x, int y, int border) {
         seeds.pop_back();
         if (!open(sx, sy)) continue;
         int left = sx, right = sx;
-        while (left > 0 && open(left - 1, sy)) --left;
-        while (right < W - 1 && open(right + 1, sy)) ++right;
-        for (int i = sy * W + left; i <= sy * W + right; ++i) fillSeen_[i >> 6] |= std::uint64_t{1} << (i & 63);
+        while (left > 0 && open(left - 1, sy))
+            --left;
+        while (right < W - 1 && open(right + 1, sy))
+            ++right;
+        for (int i = sy * W + left; i <= sy * W + right; ++i)
+            fillSeen_[i >> 6] |= std::uint64_t{1} << (i & 63);
         screen_.fillSpan(sy, left, right, paint);
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= H) continue;

@@ -14,7 +14,8 @@ std::uint32_t toXrgb(Rgb6 c) {
 
 std::array<std::uint32_t, 17> screenColours(const Vga& vga) {
     std::array<std::uint32_t, 17> lut{};
-    for (int i = 0; i < 16; ++i) lut[i] = toXrgb(vga.dac(vga.paletteRegister(i)));
+    for (int i = 0; i < 16; ++i)
+        lut[i] = toXrgb(vga.dac(vga.paletteRegister(i)));
     lut[16] = toXrgb(vga.dac(vga.border()));
     return lut;
 }

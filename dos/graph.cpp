@@ -11,7 +11,9 @@ namespace {
 
 // Coordinates are 16-bit on the machine the programs were written for; larger values are held at
 // that range, so that no primitive can run away over billions of off-screen pixels.
-int clamp16(int v) { return std::clamp(v, -32768, 32767); }
+int clamp16(int v) {
+    return std::clamp(v, -32768, 32767);
+}
 
 } // namespace
 
@@ -56,7 +58,8 @@ void Graph::bar(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const std::uint8_t c = fillPattern_ == EmptyFill ? 0 : fillColor_;
-    for (int y = std::max(y1, 0); y <= std::min(y2, Surface::kHeight - 1); ++y) screen_.fillSpan(y, x1, x2, c);
+    for (int y = std::max(y1, 0); y <= std::min(y2, Surface::kHeight - 1); ++y)
+        screen_.fillSpan(y, x1, x2, c);
     screen_.touch();
 }
 
@@ -80,7 +83,9 @@ void Graph::lineTo(int x, int y) {
     moveTo(x, y);
 }
 
-void Graph::lineRel(int dx, int dy) { lineTo(cpX_ + dx, cpY_ + dy); }
+void Graph::lineRel(int dx, int dy) {
+    lineTo(cpX_ + dx, cpY_ + dy);
+}
 
 // Bresenham's line. The pixels do not depend on the direction the line is given in: it is always
 // walked from its left end (its top end when steep), so a line drawn back in black erases itself
@@ -114,11 +119,15 @@ void Graph::styledLine(int x1, int y1, int x2, int y2) {
         err -= minor;
         if (err < 0) {
             err += major;
-            if (steep) x += sx;
-            else y += sy;
+            if (steep)
+                x += sx;
+            else
+                y += sy;
         }
-        if (steep) y += sy;
-        else x += sx;
+        if (steep)
+            y += sy;
+        else
+            x += sx;
     }
 }
 
@@ -135,7 +144,9 @@ void Graph::stroke(int x1, int y1, int x2, int y2, std::uint8_t c) {
     thick_ = savedThick;
 }
 
-void Graph::circle(int x, int y, int radius) { ellipse(x, y, 0, 360, radius, radius); }
+void Graph::circle(int x, int y, int radius) {
+    ellipse(x, y, 0, 360, radius, radius);
+}
 
 void Graph::arcPoint(int cx, int cy, int dx, int dy, int startAngle, int endAngle, bool full) {
     if (!full) {
@@ -165,7 +176,8 @@ void Graph::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int
     };
     if (a == 0 || b == 0) { // a flat ellipse is a line across its centre
         for (std::int64_t i = -a; i <= a; ++i)
-            for (std::int64_t j = -b; j <= b; ++j) arcPoint(x, y, static_cast<int>(i), static_cast<int>(j), s, e, full);
+            for (std::int64_t j = -b; j <= b; ++j)
+                arcPoint(x, y, static_cast<int>(i), static_cast<int>(j), s, e, full);
         screen_.touch();
         return;
     }
@@ -198,7 +210,9 @@ void Graph::ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int
     screen_.touch();
 }
 
-int Graph::getPixel(int x, int y) const { return Surface::inside(x, y) ? screen_.get(x, y) : 0; }
+int Graph::getPixel(int x, int y) const {
+    return Surface::inside(x, y) ? screen_.get(x, y) : 0;
+}
 
 void Graph::putPixel(int x, int y, int c) {
     checkPlanar();

@@ -23,7 +23,7 @@ inline constexpr int DefaultFont = 0, TriplexFont = 1;
 inline constexpr int HorizDir = 0, VertDir = 1;
 
 class Graph {
-public:
+  public:
     // One-pixel stroke patterns, first pixel in bit 15.
     static constexpr std::uint16_t kSolidPattern = 0xFFFF, kDottedPattern = 0xCCCC;
 
@@ -67,7 +67,7 @@ public:
     // One straight stroke, solid and one pixel wide, whatever the line style (the text strokes).
     void stroke(int x1, int y1, int x2, int y2, std::uint8_t c);
 
-private:
+  private:
     void checkPlanar() const;
     void styledLine(int x1, int y1, int x2, int y2);
     void arcPoint(int cx, int cy, int dx, int dy, int startAngle, int endAngle, bool full);

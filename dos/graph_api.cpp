@@ -8,7 +8,9 @@
 
 namespace dos {
 namespace {
-Graph& g() { return machine().graph; }
+Graph& g() {
+    return machine().graph;
+}
 } // namespace
 
 int RegisterBGIdriver() {
@@ -49,39 +51,83 @@ int GraphResult() {
 
 std::string GraphErrorMsg(int code) {
     switch (code) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "Graphics not started";
-    case grNotDetected: return "Graphics adapter not found";
-    case grInvalidDriver: return "Display driver not valid";
-    case grInvalidFont: return "Font data not valid";
-    default: return "Graphics error (" + std::to_string(code) + ")";
+    case grOk:
+        return "No error";
+    case grNoInitGraph:
+        return "Graphics not started";
+    case grNotDetected:
+        return "Graphics adapter not found";
+    case grInvalidDriver:
+        return "Display driver not valid";
+    case grInvalidFont:
+        return "Font data not valid";
+    default:
+        return "Graphics error (" + std::to_string(code) + ")";
     }
 }
 
-void CloseGraph() { machine().graphicsOn = false; }
-int GetMaxX() { return Surface::kWidth - 1; }
-int GetMaxY() { return Surface::kHeight - 1; }
+void CloseGraph() {
+    machine().graphicsOn = false;
+}
+int GetMaxX() {
+    return Surface::kWidth - 1;
+}
+int GetMaxY() {
+    return Surface::kHeight - 1;
+}
 
-void SetColor(int color) { g().setColor(color); }
-int GetColor() { return g().color(); }
-void SetLineStyle(int style, std::uint16_t pattern, int thickness) { g().setLineStyle(style, pattern, thickness); }
-void SetFillStyle(int pattern, int color) { g().setFillStyle(pattern, color); }
-void SetTextStyle(int font, int direction, int size) { g().setTextStyle(font, direction, size); }
-void MoveTo(int x, int y) { g().moveTo(x, y); }
-int GetX() { return g().x(); }
-int GetY() { return g().y(); }
+void SetColor(int color) {
+    g().setColor(color);
+}
+int GetColor() {
+    return g().color();
+}
+void SetLineStyle(int style, std::uint16_t pattern, int thickness) {
+    g().setLineStyle(style, pattern, thickness);
+}
+void SetFillStyle(int pattern, int color) {
+    g().setFillStyle(pattern, color);
+}
+void SetTextStyle(int font, int direction, int size) {
+    g().setTextStyle(font, direction, size);
+}
+void MoveTo(int x, int y) {
+    g().moveTo(x, y);
+}
+int GetX() {
+    return g().x();
+}
+int GetY() {
+    return g().y();
+}
 
-void ClearDevice() { g().clear(); }
-void Bar(int x1, int y1, int x2, int y2) { g().bar(x1, y1, x2, y2); }
-void Rectangle(int x1, int y1, int x2, int y2) { g().rectangle(x1, y1, x2, y2); }
-void Line(int x1, int y1, int x2, int y2) { g().line(x1, y1, x2, y2); }
-void LineTo(int x, int y) { g().lineTo(x, y); }
-void LineRel(int dx, int dy) { g().lineRel(dx, dy); }
-void Circle(int x, int y, int radius) { g().circle(x, y, radius); }
+void ClearDevice() {
+    g().clear();
+}
+void Bar(int x1, int y1, int x2, int y2) {
+    g().bar(x1, y1, x2, y2);
+}
+void Rectangle(int x1, int y1, int x2, int y2) {
+    g().rectangle(x1, y1, x2, y2);
+}
+void Line(int x1, int y1, int x2, int y2) {
+    g().line(x1, y1, x2, y2);
+}
+void LineTo(int x, int y) {
+    g().lineTo(x, y);
+}
+void LineRel(int dx, int dy) {
+    g().lineRel(dx, dy);
+}
+void Circle(int x, int y, int radius) {
+    g().circle(x, y, radius);
+}
 void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
     g().ellipse(x, y, startAngle, endAngle, xRadius, yRadius);
 }
-void FloodFill(int x, int y, int border) { g().floodFill(x, y, border); }
+void FloodFill(int x, int y, int border) {
+    g().floodFill(x, y, border);
+}
 
 // Single pixel reads and writes cost emulated time: see dos/pacing.h.
 int GetPixel(int x, int y) {
@@ -112,13 +158,19 @@ std::string ToCp866(std::string_view utf8) {
     return out;
 }
 
-void OutTextXY(int x, int y, std::string_view utf8) { g().outTextXY(x, y, ToCp866(utf8)); }
-int TextWidth(std::string_view utf8) { return g().textWidth(ToCp866(utf8)); }
+void OutTextXY(int x, int y, std::string_view utf8) {
+    g().outTextXY(x, y, ToCp866(utf8));
+}
+int TextWidth(std::string_view utf8) {
+    return g().textWidth(ToCp866(utf8));
+}
 std::optional<Point> GlyphFillPoint(std::string_view utf8, int x, int y) {
     const std::string code = ToCp866(utf8);
     if (code.size() != 1) return std::nullopt;
     return g().glyphFillPoint(static_cast<unsigned char>(code[0]), x, y);
 }
-int TextHeight(std::string_view utf8) { return g().textHeight(ToCp866(utf8)); }
+int TextHeight(std::string_view utf8) {
+    return g().textHeight(ToCp866(utf8));
+}
 
 } // namespace dos

@@ -23,8 +23,12 @@ void HeadlessBackend::type(std::string_view utf8) {
         press(keys::plain(static_cast<std::uint8_t>(c)));
 }
 
-void HeadlessBackend::press(KeyStroke key) { script_.push_back({key, Trigger::Asked, 0}); }
-void HeadlessBackend::pressAt(std::uint64_t ns, KeyStroke key) { script_.push_back({key, Trigger::AtTime, ns}); }
+void HeadlessBackend::press(KeyStroke key) {
+    script_.push_back({key, Trigger::Asked, 0});
+}
+void HeadlessBackend::pressAt(std::uint64_t ns, KeyStroke key) {
+    script_.push_back({key, Trigger::AtTime, ns});
+}
 void HeadlessBackend::pressAfterPolls(std::uint64_t polls, KeyStroke key) {
     script_.push_back({key, Trigger::AfterPolls, polls});
 }
@@ -69,7 +73,8 @@ void HeadlessBackend::waitKey(std::vector<KeyStroke>& out) {
 
 TimeOfDay HeadlessBackend::timeOfDay() {
     const std::uint64_t startCs =
-        ((static_cast<std::uint64_t>(start_.hour) * 60 + start_.minute) * 60 + start_.second) * 100 + start_.hundredths;
+        ((static_cast<std::uint64_t>(start_.hour) * 60 + start_.minute) * 60 + start_.second) * 100 +
+        start_.hundredths;
     const std::uint64_t cs = (startCs + clock_ / 10'000'000) % (24ull * 60 * 60 * 100);
     return {static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60), static_cast<int>(cs / 100 % 60),
             static_cast<int>(cs % 100)};

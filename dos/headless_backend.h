@@ -25,7 +25,7 @@ struct ScriptEnded {
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(PlatformFaults faults = {});
 
     // The key script, in order. A key is delivered when the program asks for one (a key-pressed
@@ -75,7 +75,7 @@ public:
     PlatformFaults faults() const override { return faults_; }
     void dacWritten(int index, Rgb6 c) override { dacWrites_.push_back({clock_, index, c}); }
 
-private:
+  private:
     enum class Trigger { Asked, AtTime, AfterPolls };
     struct Scripted {
         KeyStroke key;

@@ -12,8 +12,11 @@ struct KeyStroke {
 };
 
 namespace keys {
-inline constexpr KeyStroke plain(std::uint8_t c) { return {c, false}; }
-inline constexpr KeyStroke Enter{13, false}, Esc{27, false}, Backspace{8, false}, Tab{9, false}, Space{32, false};
+inline constexpr KeyStroke plain(std::uint8_t c) {
+    return {c, false};
+}
+inline constexpr KeyStroke Enter{13, false}, Esc{27, false}, Backspace{8, false}, Tab{9, false},
+    Space{32, false};
 inline constexpr KeyStroke Up{72, true}, Down{80, true}, Left{75, true}, Right{77, true};
 inline constexpr KeyStroke Home{71, true}, End{79, true}, PageUp{73, true}, PageDown{81, true};
 inline constexpr KeyStroke Insert{82, true}, Delete{83, true};

@@ -7,7 +7,8 @@ namespace {
 Machine* current = nullptr;
 }
 
-Machine::Machine(Backend& b) : backend(b), vga(screen), graph(screen, vga), crt(b, screen), previous_(current) {
+Machine::Machine(Backend& b)
+    : backend(b), vga(screen), graph(screen, vga), crt(b, screen), previous_(current) {
     vga.setIsVga(!backend.faults().notVga);
     vga.setDacObserver([this](int index, Rgb6 c) { backend.dacWritten(index, c); });
     backend.attach(&screen, &vga);

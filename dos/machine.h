@@ -11,7 +11,7 @@
 namespace dos {
 
 class Machine {
-public:
+  public:
     explicit Machine(Backend& backend);
     ~Machine();
     Machine(const Machine&) = delete;
@@ -28,7 +28,7 @@ public:
     int graphResult = 0;
     bool driverRegistered = false, fontRegistered = false;
 
-private:
+  private:
     Machine* previous_;
 };
 

@@ -62,7 +62,8 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
         z.push_back(static_cast<std::uint8_t>(n >> 8));
         z.push_back(static_cast<std::uint8_t>(~n));
         z.push_back(static_cast<std::uint8_t>(~n >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
         at += n;
     } while (at < raw.size());
     put32(z, adler32(raw));
@@ -72,8 +73,7 @@ std::vector<std::uint8_t> storedZlib(const std::vector<std::uint8_t>& raw) {
 } // namespace
 
 bool writePngRgb(const std::string& path, int width, int height, const std::uint8_t* rgb) {
-    if (width <= 0 || height <= 0 || rgb == nullptr)
-        return false;
+    if (width <= 0 || height <= 0 || rgb == nullptr) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     std::vector<std::uint8_t> raw;
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
@@ -91,8 +91,7 @@ bool writePngRgb(const std::string& path, int width, int height, const std::uint
     putChunk(png, "IDAT", storedZlib(raw));
     putChunk(png, "IEND", {});
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f)
-        return false;
+    if (!f) return false;
     const bool written = std::fwrite(png.data(), 1, png.size(), f.get()) == png.size();
     return std::fclose(f.release()) == 0 && written;
 }

@@ -18,31 +18,45 @@ namespace dos {
 namespace {
 
 constexpr std::uint64_t kMs = kNsPerMs;
-constexpr std::uint64_t kPaceQuantum = 4 * kMs;  // emulated work is slept off in steps of this
+constexpr std::uint64_t kPaceQuantum = 4 * kMs;    // emulated work is slept off in steps of this
 constexpr std::uint64_t kIdlePollWait = 100 * kMs; // a key-pressed poll with nothing done since the last one
 constexpr std::uint64_t kFramePeriod = 1'000'000'000 / kRetraceHz;
 
 std::uint64_t steadyNs() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
 }
 
 // The scan code of a key that reaches a DOS program as 0 and a second code; 0 when it gives none.
 std::uint8_t extendedCode(SDL_Keycode k) {
     switch (k) {
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    case SDLK_F11: return 133;
-    case SDLK_F12: return 134;
-    default: return (k >= SDLK_F1 && k <= SDLK_F10) ? static_cast<std::uint8_t>(59 + (k - SDLK_F1)) : 0;
+    case SDLK_UP:
+        return 72;
+    case SDLK_DOWN:
+        return 80;
+    case SDLK_LEFT:
+        return 75;
+    case SDLK_RIGHT:
+        return 77;
+    case SDLK_HOME:
+        return 71;
+    case SDLK_END:
+        return 79;
+    case SDLK_PAGEUP:
+        return 73;
+    case SDLK_PAGEDOWN:
+        return 81;
+    case SDLK_INSERT:
+        return 82;
+    case SDLK_DELETE:
+        return 83;
+    case SDLK_F11:
+        return 133;
+    case SDLK_F12:
+        return 134;
+    default:
+        return (k >= SDLK_F1 && k <= SDLK_F10) ? static_cast<std::uint8_t>(59 + (k - SDLK_F1)) : 0;
     }
 }
 
@@ -50,11 +64,16 @@ std::uint8_t extendedCode(SDL_Keycode k) {
 std::uint8_t controlCode(SDL_Keycode k) {
     switch (k) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    default:
+        return 0;
     }
 }
 
@@ -62,7 +81,9 @@ std::uint8_t controlCode(SDL_Keycode k) {
 
 SdlBackend::SdlBackend(std::string title) : title_(std::move(title)), start_(steadyNs()) {}
 
-SdlBackend::~SdlBackend() { shutdown(); }
+SdlBackend::~SdlBackend() {
+    shutdown();
+}
 
 void SdlBackend::shutdown() {
     if (audio_) SDL_CloseAudioDevice(audio_);
@@ -78,7 +99,9 @@ void SdlBackend::attach(const Surface* screen, const Vga* vga) {
     vga_ = vga;
 }
 
-std::uint64_t SdlBackend::now() { return steadyNs() - start_; }
+std::uint64_t SdlBackend::now() {
+    return steadyNs() - start_;
+}
 
 void SdlBackend::openWindow() {
     if (!tryOpenWindow()) {
@@ -87,7 +110,9 @@ void SdlBackend::openWindow() {
     }
 }
 
-bool SdlBackend::openDisplay() { return tryOpenWindow(); }
+bool SdlBackend::openDisplay() {
+    return tryOpenWindow();
+}
 
 bool SdlBackend::tryOpenWindow() {
     if (window_) return true;
@@ -108,8 +133,8 @@ bool SdlBackend::tryOpenWindow() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w / Surface::kWidth, (usable.h - 40) / Surface::kHeight));
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Surface::kWidth * scale,
-                               Surface::kHeight * scale, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Surface::kWidth * scale, Surface::kHeight * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, Surface::kWidth, Surface::kHeight);
     SDL_StartTextInput();
@@ -135,7 +160,9 @@ void SdlBackend::present(bool force, bool limited) {
     const int w = Surface::kWidth * scale, h = Surface::kHeight * scale;
     const int ox = std::max(0, (ws->w - w) / 2), oy = std::max(0, (ws->h - h) / 2);
     // The border (overscan) colour around the picture.
-    const SDL_Rect margins[4] = {{0, 0, ws->w, oy}, {0, oy + h, ws->w, ws->h - oy - h}, {0, oy, ox, h},
+    const SDL_Rect margins[4] = {{0, 0, ws->w, oy},
+                                 {0, oy + h, ws->w, ws->h - oy - h},
+                                 {0, oy, ox, h},
                                  {ox + w, oy, ws->w - ox - w, h}};
     for (const SDL_Rect& r : margins)
         if (r.w > 0 && r.h > 0) SDL_FillRect(ws, &r, mapped[16]);
@@ -144,13 +171,15 @@ void SdlBackend::present(bool force, bool limited) {
         const int rows = std::min(h, ws->h - oy), cols = std::min(w, ws->w - ox);
         for (int sy = 0; sy < Surface::kHeight; ++sy) {
             const std::uint8_t* src = screen_->row(sy);
-            for (int sx = 0; sx < Surface::kWidth; ++sx) std::fill_n(row_.data() + sx * scale, scale, mapped[src[sx] & 15]);
+            for (int sx = 0; sx < Surface::kWidth; ++sx)
+                std::fill_n(row_.data() + sx * scale, scale, mapped[src[sx] & 15]);
             for (int k = 0; k < scale; ++k) {
                 const int dy = sy * scale + k;
                 if (dy >= rows) break;
-                auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(ws->pixels) +
-                                                             static_cast<std::ptrdiff_t>(oy + dy) * ws->pitch) +
-                            ox;
+                auto* dst =
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(ws->pixels) +
+                                                     static_cast<std::ptrdiff_t>(oy + dy) * ws->pitch) +
+                    ox;
                 std::copy_n(row_.data(), cols, dst);
             }
         }
@@ -165,7 +194,9 @@ void SdlBackend::present(bool force, bool limited) {
 
 void SdlBackend::handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: exit(closeExitCode_); break;
+    case SDL_QUIT:
+        exit(closeExitCode_);
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -173,8 +204,10 @@ void SdlBackend::handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN: {
         if (e.key.keysym.mod & KMOD_ALT) break; // Alt combinations give nothing
-        if (const std::uint8_t c = controlCode(e.key.keysym.sym)) arrived_.push_back(keys::plain(c));
-        else if (const std::uint8_t s = extendedCode(e.key.keysym.sym)) arrived_.push_back({s, true});
+        if (const std::uint8_t c = controlCode(e.key.keysym.sym))
+            arrived_.push_back(keys::plain(c));
+        else if (const std::uint8_t s = extendedCode(e.key.keysym.sym))
+            arrived_.push_back({s, true});
         break;
     }
     case SDL_TEXTINPUT: {
@@ -183,14 +216,16 @@ void SdlBackend::handle(const SDL_Event& e) {
             if (c != '\0') arrived_.push_back(keys::plain(static_cast<std::uint8_t>(c)));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 void SdlBackend::pumpEvents() {
     openWindow();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e))
+        handle(e);
     lastPump_ = now();
 }
 
@@ -208,7 +243,8 @@ void SdlBackend::waitUntil(std::uint64_t until, bool untilKey) {
         } else {
             std::this_thread::sleep_for(std::chrono::nanoseconds(left));
         }
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PollEvent(&e))
+            handle(e);
     }
     pumpEvents();
 }
@@ -259,7 +295,8 @@ void SdlBackend::waitKey(std::vector<KeyStroke>& out) {
     while (arrived_.empty()) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PollEvent(&e))
+            handle(e);
         present(false, false);
     }
     out.insert(out.end(), arrived_.begin(), arrived_.end());
@@ -315,7 +352,8 @@ TimeOfDay SdlBackend::timeOfDay() {
     const std::time_t secs = std::chrono::system_clock::to_time_t(t);
     std::tm local{};
     localtime_r(&secs, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms / 10)};
 }
 

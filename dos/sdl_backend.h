@@ -16,7 +16,7 @@ union SDL_Event;
 namespace dos {
 
 class SdlBackend : public Backend {
-public:
+  public:
     explicit SdlBackend(std::string title);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -37,11 +37,12 @@ public:
     [[noreturn]] void exit(int code) override;
     void setCloseExitCode(int code) override { closeExitCode_ = code; }
 
-private:
+  private:
     void openWindow();
     bool tryOpenWindow();
     void shutdown();
-    // Shows the frame when it changed (or always with `force`); `limited` keeps to one frame per retrace period.
+    // Shows the frame when it changed (or always with `force`); `limited` keeps to one frame per retrace
+    // period.
     void present(bool force, bool limited);
     void handle(const SDL_Event& e);
     void pumpEvents();

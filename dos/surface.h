@@ -6,7 +6,7 @@
 namespace dos {
 
 class Surface {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
@@ -30,7 +30,7 @@ public:
     std::uint64_t version() const { return version_; }
     void touch() { ++version_; }
 
-private:
+  private:
     std::array<std::uint8_t, kWidth * kHeight> pixels_;
     std::uint64_t version_ = 0;
 };

@@ -11,8 +11,10 @@ namespace dos {
 
 void Graph::outTextXY(int x, int y, std::string_view cp866) {
     checkPlanar();
-    if (font_ == TriplexFont) drawStrokeText(x, y, cp866);
-    else drawBitmapText(x, y, cp866);
+    if (font_ == TriplexFont)
+        drawStrokeText(x, y, cp866);
+    else
+        drawBitmapText(x, y, cp866);
     screen_.touch();
 }
 
@@ -28,15 +30,17 @@ int Graph::textHeight(std::string_view) const {
 
 std::optional<Point> Graph::glyphFillPoint(unsigned char code, int x, int y) const {
     if (font_ != TriplexFont) return std::nullopt;
-    return StrokeFont::triplex().fillPoint(code, x, y, size_, direction_ == VertDir ? TextDir::Vertical : TextDir::Horizontal);
+    return StrokeFont::triplex().fillPoint(code, x, y, size_,
+                                           direction_ == VertDir ? TextDir::Vertical : TextDir::Horizontal);
 }
 
 void Graph::drawStrokeText(int x, int y, std::string_view cp866) {
     thread_local std::vector<Segment> segments;
     segments.clear();
-    StrokeFont::triplex().layout(cp866, x, y, size_, direction_ == VertDir ? TextDir::Vertical : TextDir::Horizontal,
-                                 segments);
-    for (const Segment& s : segments) stroke(s.a.x, s.a.y, s.b.x, s.b.y, color_);
+    StrokeFont::triplex().layout(cp866, x, y, size_,
+                                 direction_ == VertDir ? TextDir::Vertical : TextDir::Horizontal, segments);
+    for (const Segment& s : segments)
+        stroke(s.a.x, s.a.y, s.b.x, s.b.y, color_);
 }
 
 void Graph::drawBitmapText(int x, int y, std::string_view cp866) {
@@ -52,8 +56,10 @@ void Graph::drawBitmapText(int x, int y, std::string_view cp866) {
                 for (int k = 0; k < n; ++k)
                     for (int m = 0; m < n; ++m) {
                         const int along = origin + gx * n + m, across = gy * n + k;
-                        if (direction_ == VertDir) screen_.plot(x + across, y + length - 1 - along, color_);
-                        else screen_.plot(x + along, y + across, color_);
+                        if (direction_ == VertDir)
+                            screen_.plot(x + across, y + length - 1 - along, color_);
+                        else
+                            screen_.plot(x + along, y + across, color_);
                     }
             }
     }

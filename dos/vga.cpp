@@ -12,7 +12,8 @@ Rgb6 egaColour(int n) {
     return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
-constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                          56, 57, 58, 59, 60, 61, 62, 63};
 
 // Graphics controller registers: 3 data rotate / function select, 4 read map, 5 mode, 8 bit mask.
 constexpr int kRotate = 3, kReadMap = 4, kMode = 5, kBitMask = 8, kSetReset = 0, kEnableSetReset = 1;
@@ -22,7 +23,8 @@ constexpr int kMapMask = 2;
 
 Vga::Vga(Surface& screen) : screen_(screen), palette_(kDefaultPalette) {
     // The DAC as the BIOS loads it for the 16-colour mode: the 64 colours, repeated over all 256 entries.
-    for (int i = 0; i < 256; ++i) dac_[i] = egaColour(i & 63);
+    for (int i = 0; i < 256; ++i)
+        dac_[i] = egaColour(i & 63);
     gc_[kBitMask] = 0xFF;
     seq_[kMapMask] = 0x0F;
 }
@@ -39,7 +41,8 @@ void Vga::setBorder(std::uint8_t dacIndex) {
 
 std::array<std::uint8_t, 17> Vga::readPaletteRegisters() const {
     std::array<std::uint8_t, 17> out{};
-    for (int i = 0; i < 16; ++i) out[i] = palette_[i];
+    for (int i = 0; i < 16; ++i)
+        out[i] = palette_[i];
     out[16] = border_;
     return out;
 }
@@ -52,13 +55,22 @@ void Vga::setDac(int i, Rgb6 c) {
 
 void Vga::out(std::uint16_t port, std::uint8_t value) {
     switch (port) {
-    case kDacReadIndex: dacReadIndex_ = value; dacReadPhase_ = 0; break;
-    case kDacWriteIndex: dacWriteIndex_ = value; dacWritePhase_ = 0; break;
+    case kDacReadIndex:
+        dacReadIndex_ = value;
+        dacReadPhase_ = 0;
+        break;
+    case kDacWriteIndex:
+        dacWriteIndex_ = value;
+        dacWritePhase_ = 0;
+        break;
     case kDacData: {
         const auto v = static_cast<std::uint8_t>(value & 63);
-        if (dacWritePhase_ == 0) dacPending_.r = v;
-        else if (dacWritePhase_ == 1) dacPending_.g = v;
-        else dacPending_.b = v;
+        if (dacWritePhase_ == 0)
+            dacPending_.r = v;
+        else if (dacWritePhase_ == 1)
+            dacPending_.g = v;
+        else
+            dacPending_.b = v;
         if (++dacWritePhase_ == 3) {
             setDac(dacWriteIndex_, dacPending_);
             if (dacObserver_) dacObserver_(dacWriteIndex_, dacPending_);
@@ -67,11 +79,20 @@ void Vga::out(std::uint16_t port, std::uint8_t value) {
         }
         break;
     }
-    case kGraphicsIndex: gcIndex_ = value & 15; break;
-    case kGraphicsData: gc_[gcIndex_] = value; break;
-    case kSequencerIndex: seqIndex_ = value & 7; break;
-    case kSequencerData: seq_[seqIndex_] = value; break;
-    default: break; // other ports are not wired to anything
+    case kGraphicsIndex:
+        gcIndex_ = value & 15;
+        break;
+    case kGraphicsData:
+        gc_[gcIndex_] = value;
+        break;
+    case kSequencerIndex:
+        seqIndex_ = value & 7;
+        break;
+    case kSequencerData:
+        seq_[seqIndex_] = value;
+        break;
+    default:
+        break; // other ports are not wired to anything
     }
 }
 
@@ -86,13 +107,20 @@ std::uint8_t Vga::in(std::uint16_t port) {
         }
         return v;
     }
-    case kDacReadIndex: return static_cast<std::uint8_t>(dacReadIndex_);
-    case kDacWriteIndex: return static_cast<std::uint8_t>(dacWriteIndex_);
-    case kGraphicsIndex: return gcIndex_;
-    case kGraphicsData: return gc_[gcIndex_];
-    case kSequencerIndex: return seqIndex_;
-    case kSequencerData: return seq_[seqIndex_];
-    default: return 0xFF;
+    case kDacReadIndex:
+        return static_cast<std::uint8_t>(dacReadIndex_);
+    case kDacWriteIndex:
+        return static_cast<std::uint8_t>(dacWriteIndex_);
+    case kGraphicsIndex:
+        return gcIndex_;
+    case kGraphicsData:
+        return gc_[gcIndex_];
+    case kSequencerIndex:
+        return seqIndex_;
+    case kSequencerData:
+        return seq_[seqIndex_];
+    default:
+        return 0xFF;
     }
 }
 
@@ -133,17 +161,26 @@ void Vga::writeVideo(std::uint32_t offset, std::uint8_t value) {
             if (gc_[kEnableSetReset] & (1 << p)) d = (gc_[kSetReset] & (1 << p)) ? 0xFF : 0x00;
             const std::uint8_t l = latches_[p];
             switch (function) {
-            case 1: d &= l; break;
-            case 2: d |= l; break;
-            case 3: d ^= l; break;
-            default: break;
+            case 1:
+                d &= l;
+                break;
+            case 2:
+                d |= l;
+                break;
+            case 3:
+                d ^= l;
+                break;
+            default:
+                break;
             }
             planes[p] = static_cast<std::uint8_t>((d & mask) | (l & ~mask));
         }
         break;
     }
-    case 1: break; // the latches as they are
-    default: return; // write modes 2 and 3 are not used by any program here
+    case 1:
+        break; // the latches as they are
+    default:
+        return; // write modes 2 and 3 are not used by any program here
     }
     storePlanes(offset, planes, mapMask);
 }
@@ -155,8 +192,10 @@ void Vga::storePlanes(std::uint32_t offset, const std::array<std::uint8_t, 4>& p
         std::uint8_t c = px[b];
         for (int p = 0; p < 4; ++p) {
             if (!(mapMask & (1 << p))) continue;
-            if (planes[p] & bit) c = static_cast<std::uint8_t>(c | (1 << p));
-            else c = static_cast<std::uint8_t>(c & ~(1 << p));
+            if (planes[p] & bit)
+                c = static_cast<std::uint8_t>(c | (1 << p));
+            else
+                c = static_cast<std::uint8_t>(c & ~(1 << p));
         }
         px[b] = c;
     }

@@ -21,7 +21,7 @@ inline constexpr std::uint16_t kDacReadIndex = 0x3C7, kDacWriteIndex = 0x3C8, kD
 inline constexpr std::uint16_t kGraphicsIndex = 0x3CE, kGraphicsData = 0x3CF;
 
 class Vga {
-public:
+  public:
     static constexpr int kBytesPerRow = Surface::kWidth / 8;
     static constexpr int kPlaneBytes = kBytesPerRow * Surface::kHeight;
 
@@ -60,7 +60,7 @@ public:
     // Told of every DAC write through the data port (the headless log).
     void setDacObserver(std::function<void(int, Rgb6)> observer) { dacObserver_ = std::move(observer); }
 
-private:
+  private:
     void storePlanes(std::uint32_t offset, const std::array<std::uint8_t, 4>& planes, std::uint8_t mapMask);
 
     Surface& screen_;

@@ -12,7 +12,7 @@ namespace forms {
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal box with one OK button; returns when it is closed.
     virtual void message(const QString& caption, const QString& text, MsgIcon icon) = 0;
@@ -22,14 +22,14 @@ public:
 
 // The real boxes, on Qt.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void message(const QString& caption, const QString& text, MsgIcon icon) override;
     QString maskedEntry(const QString& caption, const QString& prompt) override;
 };
 
 // Records what was shown and answers entries from a queue (empty when it runs out).
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     struct Shown {
         QString caption, text;
         MsgIcon icon;

@@ -15,7 +15,8 @@ DigitBox::DigitBox(QWidget* parent) : QLineEdit(parent) {
 
 void DigitBox::keyPressEvent(QKeyEvent* e) {
     const QString typed = e->text();
-    if (typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128 && !(e->modifiers() & Qt::ControlModifier)) {
+    if (typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 128 &&
+        !(e->modifiers() & Qt::ControlModifier)) {
         setText(typed);
         e->accept();
         return;

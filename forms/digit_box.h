@@ -9,15 +9,16 @@ namespace forms {
 
 class DigitBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit DigitBox(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 
 // A box of 13 x 21 pixels placed by its top-left corner, holding `text`.
-DigitBox* makeDigitBox(QWidget* parent, const QString& objectName, int x, int y, const QString& text = QStringLiteral("0"));
+DigitBox* makeDigitBox(QWidget* parent, const QString& objectName, int x, int y,
+                       const QString& text = QStringLiteral("0"));
 
 } // namespace forms

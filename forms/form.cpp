@@ -10,8 +10,9 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
 
 void Form::setFixedFrame(const QString& caption, int clientWidth, int clientHeight, bool minimize) {
     setWindowTitle(caption);
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint;
     if (minimize) f |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(f);
     setFixedSize(clientWidth, clientHeight);
@@ -33,7 +34,8 @@ void Form::showEvent(QShowEvent* e) {
         placed_ = true;
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect area = s->availableGeometry();
-            move(area.center().x() - (width() + kFrameWidth) / 2, area.center().y() - (height() + kFrameHeight) / 2);
+            move(area.center().x() - (width() + kFrameWidth) / 2,
+                 area.center().y() - (height() + kFrameHeight) / 2);
         }
     }
     QWidget::showEvent(e);

@@ -10,7 +10,7 @@ namespace forms {
 
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
 
     // A fixed single-line border; `minimize` adds the minimize box to the close box.
@@ -30,11 +30,11 @@ public:
     // Runs when the window is asked to close (close box, system menu, Alt+F4 or close()).
     std::function<void()> onClose;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     bool centreOnShow_ = true;
     bool placed_ = false;
 };

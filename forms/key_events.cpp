@@ -8,7 +8,7 @@ namespace forms {
 namespace {
 
 class EventHook : public QObject {
-public:
+  public:
     EventHook(QWidget* control, QEvent::Type type, std::function<void()> handler)
         : QObject(control), type_(type), handler_(std::move(handler)) {
         control->installEventFilter(this);
@@ -24,7 +24,7 @@ public:
         return false; // the control still handles the event
     }
 
-private:
+  private:
     QEvent::Type type_;
     std::function<void()> handler_;
 };

@@ -9,7 +9,9 @@ Lamp::Lamp(const QColor& light, QWidget* parent) : QWidget(parent), light_(light
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Lamp::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), light_); }
+void Lamp::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), light_);
+}
 
 Lamp* makeLamp(QWidget* parent, const QString& objectName, const QColor& light, QRect place) {
     auto* l = new Lamp(light, parent);

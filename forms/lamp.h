@@ -7,14 +7,14 @@ namespace forms {
 
 class Lamp : public QWidget {
     Q_OBJECT
-public:
+  public:
     Lamp(const QColor& light, QWidget* parent = nullptr);
     QColor light() const { return light_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QColor light_;
 };
 

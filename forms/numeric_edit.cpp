@@ -26,14 +26,24 @@ QString formatted(double v, bool grouped) {
 
 } // namespace
 
-NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) { setValue(0); }
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
+    setValue(0);
+}
 
-double NumericEdit::Value() const { return readNumber(text()).value_or(0.0); }
+double NumericEdit::Value() const {
+    return readNumber(text()).value_or(0.0);
+}
 
-void NumericEdit::setValue(double v) { setText(hasFocus() ? editText(v) : displayText(v)); }
+void NumericEdit::setValue(double v) {
+    setText(hasFocus() ? editText(v) : displayText(v));
+}
 
-QString NumericEdit::displayText(double v) { return formatted(v, true); }
-QString NumericEdit::editText(double v) { return formatted(v, false); }
+QString NumericEdit::displayText(double v) {
+    return formatted(v, true);
+}
+QString NumericEdit::editText(double v) {
+    return formatted(v, false);
+}
 
 void NumericEdit::focusInEvent(QFocusEvent* e) {
     if (const auto v = readNumber(text())) setText(editText(*v));

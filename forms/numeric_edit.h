@@ -9,7 +9,7 @@ namespace forms {
 
 class NumericEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit NumericEdit(QWidget* parent = nullptr);
 
     double Value() const;
@@ -19,7 +19,7 @@ public:
     static QString displayText(double v);
     static QString editText(double v);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };

@@ -18,7 +18,8 @@ void PageView::navigate(const QString& fullPath) {
         setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
         return;
     }
-    setHtml(QStringLiteral("<p><b>Не удаётся открыть страницу</b></p><p>%1</p>").arg(fullPath.toHtmlEscaped()));
+    setHtml(
+        QStringLiteral("<p><b>Не удаётся открыть страницу</b></p><p>%1</p>").arg(fullPath.toHtmlEscaped()));
 }
 
 } // namespace forms

@@ -7,7 +7,7 @@ namespace forms {
 
 class PageView : public QTextBrowser {
     Q_OBJECT
-public:
+  public:
     explicit PageView(QWidget* parent = nullptr);
 
     void navigate(const QString& fullPath);
@@ -16,7 +16,7 @@ public:
     // True while the error page is shown in place of the page.
     bool failed() const { return failed_; }
 
-private:
+  private:
     QString page_;
     bool failed_ = false;
 };

@@ -20,7 +20,9 @@ QPushButton* addButton(QWidget* form, const char* name, const QString& caption, 
     return b;
 }
 
-void deleteCounterFile() { std::remove(lab::kLaunchCounterFile); }
+void deleteCounterFile() {
+    std::remove(lab::kLaunchCounterFile);
+}
 
 } // namespace
 
@@ -55,11 +57,17 @@ bool TForm1::writeCounter() {
     return false;
 }
 
-void TForm1::FormCreate() { writeCounter(); }
+void TForm1::FormCreate() {
+    writeCounter();
+}
 
-void TForm1::Button2Click() { startProgram("dopusk.exe"); }
+void TForm1::Button2Click() {
+    startProgram("dopusk.exe");
+}
 
-void TForm1::Button3Click() { startProgram("praktik.exe"); }
+void TForm1::Button3Click() {
+    startProgram("praktik.exe");
+}
 
 void TForm1::Button4Click() {
     // A 32-bit counter: past the largest value it wraps round to the smallest.
@@ -73,4 +81,6 @@ void TForm1::Button5Click() {
     exitProcess();
 }
 
-void TForm1::FormClose() { deleteCounterFile(); }
+void TForm1::FormClose() {
+    deleteCounterFile();
+}

@@ -11,7 +11,7 @@
 
 class TForm1 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(forms::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Presses of "Проверка знаний" since the window was created; the counter file holds its last write.
@@ -36,7 +36,7 @@ public:
     void Button5Click();
     void FormClose();
 
-private:
+  private:
     // Creates or truncates the counter file with kol_zapuskov; a failure shows the file-error box.
     bool writeCounter();
 

@@ -57,7 +57,8 @@ void MenuKeyLoop() {
         do {
             WaitKey();
             switch (LastKey) {
-            case KeyEsc: LeaveProgram();
+            case KeyEsc:
+                LeaveProgram();
             case KeyUp:
                 if (menuSelection > 1) {
                     --menuSelection;
@@ -70,12 +71,15 @@ void MenuKeyLoop() {
                     MoveFrame();
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         } while (LastKey != KeyEnter);
         switch (menuSelection) {
-        case 1: return;
-        case 4: LeaveProgram();
+        case 1:
+            return;
+        case 4:
+            LeaveProgram();
         default:
             // "Краткая теория" and "Методические указания": their viewers open here once they are
             // built; the menu is drawn afresh as after a viewer.

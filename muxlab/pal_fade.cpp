@@ -55,11 +55,13 @@ void ScaleDac(int level) {
 
 void FadeOut() {
     SaveDac();
-    for (int level = 64; level >= 0; level -= 2) ScaleDac(level);
+    for (int level = 64; level >= 0; level -= 2)
+        ScaleDac(level);
 }
 
 void FadeIn() {
-    for (int level = 0; level <= 64; level += 2) ScaleDac(level);
+    for (int level = 0; level <= 64; level += 2)
+        ScaleDac(level);
 }
 
 } // namespace muxlab

@@ -30,7 +30,9 @@ void WaitKey() {
     if (LastKey == 0) LastKey = dos::ReadKey();
 }
 
-std::string NumToStr(std::int32_t n) { return std::to_string(n); }
+std::string NumToStr(std::int32_t n) {
+    return std::to_string(n);
+}
 
 void MuxPart() {
     MenuKeyLoop();

@@ -36,19 +36,19 @@ Real48& Real48::operator=(long double value) {
     const Extended x = Unpack(value);
     const std::uint64_t sign = (x.signExponent & 0x8000) ? kSignBit : 0;
     const int biased = x.signExponent & 0x7fff;
-    if (biased == 0x7fff) {                                         // infinity or NaN
+    if (biased == 0x7fff) { // infinity or NaN
         const bool nan = (x.significand << 1) != 0;
         bits_ = nan ? 0 : sign | kLargest;
         return *this;
     }
-    if (biased == 0 || x.significand == 0) {                        // zero, or far below 2^-128
+    if (biased == 0 || x.significand == 0) { // zero, or far below 2^-128
         bits_ = 0;
         return *this;
     }
-    std::uint64_t significand = x.significand >> 24;                // the leading 40 bits
-    if ((x.significand >> 23) & 1) ++significand;                   // the 41st bit rounds up
+    std::uint64_t significand = x.significand >> 24; // the leading 40 bits
+    if ((x.significand >> 23) & 1) ++significand;    // the 41st bit rounds up
     int exponent = biased - kExtendedBias + kExponentBias;
-    if (significand == (std::uint64_t{1} << 40)) {                  // carry into a new leading bit
+    if (significand == (std::uint64_t{1} << 40)) { // carry into a new leading bit
         significand >>= 1;
         ++exponent;
     }

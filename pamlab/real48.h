@@ -14,8 +14,8 @@ static_assert(LDBL_MANT_DIG == 64, "pamlab needs long double to be the x87 80-bi
 namespace pamlab {
 
 class Real48 {
-public:
-    constexpr Real48() = default;                  // zero
+  public:
+    constexpr Real48() = default; // zero
     explicit Real48(long double value) { *this = value; }
 
     // Storing rounds at the 41st significant bit, upward in magnitude when that bit is 1. A value too
@@ -23,15 +23,15 @@ public:
     // its sign; NaN becomes 0.
     Real48& operator=(long double value);
 
-    operator long double() const;                  // exact
+    operator long double() const; // exact
 
     // The six bytes in memory order, as one number: byte 0 the biased exponent (0 for zero), bytes 1
     // to 5 the 39 stored significand bits, the sign in the top bit of byte 5.
     std::uint64_t Bits() const { return bits_; }
 
-    static constexpr int kExponentBias = 129;      // value = 1.f * 2^(exponent - 129)
+    static constexpr int kExponentBias = 129; // value = 1.f * 2^(exponent - 129)
 
-private:
+  private:
     std::uint64_t bits_ = 0;
 };
 

@@ -17,7 +17,9 @@ long double Round(long double x);
 std::int16_t ToInteger16(long double rounded);
 
 // Round, then ToInteger16: every rounded quantity of the model goes through here.
-inline std::int16_t Round16(long double x) { return ToInteger16(Round(x)); }
+inline std::int16_t Round16(long double x) {
+    return ToInteger16(Round(x));
+}
 
 // The 16-bit integer addition of the model: wraps modulo 65536 like the rounded store.
 inline std::int16_t Add16(std::int16_t a, std::int16_t b) {

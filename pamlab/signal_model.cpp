@@ -9,19 +9,26 @@ namespace pamlab {
 namespace {
 constexpr long double kHalfPi = std::numbers::pi_v<long double> / 2.0L;
 
-long double Amplitude(int j) { return 3.0L * std::exp(0.05L * j - 0.3L); }
-long double Divisor(int j) { return 0.6L * j + 0.4L; }   // component j lies at 7.48 / Divisor(j) kHz
+long double Amplitude(int j) {
+    return 3.0L * std::exp(0.05L * j - 0.3L);
+}
+long double Divisor(int j) {
+    return 0.6L * j + 0.4L;
+} // component j lies at 7.48 / Divisor(j) kHz
 
 // The source signal at model sample k, summed over components first..20; the running sum is stored
 // back into the 6-byte type after every term.
 long double SourceSum(int k, int first) {
     Real48 sum;
-    for (int j = first; j <= kComponents; ++j) sum = sum + Amplitude(j) * std::sin(k * kHalfPi / Divisor(j));
+    for (int j = first; j <= kComponents; ++j)
+        sum = sum + Amplitude(j) * std::sin(k * kHalfPi / Divisor(j));
     return sum;
 }
 } // namespace
 
-bool SampleRateAccepted(Real48 rate) { return rate >= kMinSampleRate && rate < kMaxSampleRate; }
+bool SampleRateAccepted(Real48 rate) {
+    return rate >= kMinSampleRate && rate < kMaxSampleRate;
+}
 
 void SignalModel::ComputeSourceSignals() {
     for (int k = 1; k <= kModelSamples; ++k) {
@@ -37,11 +44,17 @@ void SignalModel::ComputeLineSpectrum(int first) {
     }
 }
 
-long double SignalModel::AliasRatio() const { return SampleRate / 7.48L; }
+long double SignalModel::AliasRatio() const {
+    return SampleRate / 7.48L;
+}
 
-bool SignalModel::ScopeShowsAliasing() const { return AliasRatio() <= 0.9090909090909091L; }
+bool SignalModel::ScopeShowsAliasing() const {
+    return AliasRatio() <= 0.9090909090909091L;
+}
 
-bool SignalModel::SidebandsOverlap() const { return SampleRate <= 6.8L; }
+bool SignalModel::SidebandsOverlap() const {
+    return SampleRate <= 6.8L;
+}
 
 void SignalModel::ComputeAliasCount() {
     const long double x = AliasRatio();
@@ -50,7 +63,8 @@ void SignalModel::ComputeAliasCount() {
 
 void SignalModel::ComputeAliasSamples() {
     if (!ScopeShowsAliasing()) {
-        for (int k = 1; k <= kModelSamples; ++k) AliasSamples[k] = 0;
+        for (int k = 1; k <= kModelSamples; ++k)
+            AliasSamples[k] = 0;
         return;
     }
     const long double x = AliasRatio();
@@ -64,15 +78,24 @@ void SignalModel::ComputeAliasSamples() {
 }
 
 void SignalModel::SumOverlapAmplitudes() {
-    for (int j = 3; j <= AliasCount; ++j) LineAmp[j] = Add16(LineAmp[AliasCount + 3 - j], LineAmp[j]);
+    for (int j = 3; j <= AliasCount; ++j)
+        LineAmp[j] = Add16(LineAmp[AliasCount + 3 - j], LineAmp[j]);
 }
 
-void SignalModel::ComputeReceiverSample(int k) { ReceiverSamples[k] = Add16(FilteredSamples[k], AliasSamples[k]); }
+void SignalModel::ComputeReceiverSample(int k) {
+    ReceiverSamples[k] = Add16(FilteredSamples[k], AliasSamples[k]);
+}
 
-void SignalModel::ComputePulseStep() { PulseStep = Round16(1000.0L / SampleRate / 5.0L); }
+void SignalModel::ComputePulseStep() {
+    PulseStep = Round16(1000.0L / SampleRate / 5.0L);
+}
 
-void SignalModel::ComputeHarmonicStep() { HarmonicStep = Round16(10.0L * SampleRate); }
+void SignalModel::ComputeHarmonicStep() {
+    HarmonicStep = Round16(10.0L * SampleRate);
+}
 
-int SignalModel::PamSampleIndex(int i) const { return Round16(i * PulseStep / 5.0L); }
+int SignalModel::PamSampleIndex(int i) const {
+    return Round16(i * PulseStep / 5.0L);
+}
 
 } // namespace pamlab

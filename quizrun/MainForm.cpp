@@ -20,17 +20,16 @@ constexpr int kClientWidth = 445;
 constexpr int kClientHeight = 214;
 constexpr const char* kDatabaseFile = "database.txt";
 
-const QString kInstructions = QStringLiteral(
-    "Чтобы ответить на вопросы теста необходимо вводить номера правильных \n"
-    "ответов\n"
-    "Пример:  Какова длительность одного КИ?\n"
-    "1. 3,91мкс\n"
-    "2. 3,91пс\n"
-    "3. 3,91мс\n"
-    "Вводить необходимо 1");
+const QString kInstructions =
+    QStringLiteral("Чтобы ответить на вопросы теста необходимо вводить номера правильных \n"
+                   "ответов\n"
+                   "Пример:  Какова длительность одного КИ?\n"
+                   "1. 3,91мкс\n"
+                   "2. 3,91пс\n"
+                   "3. 3,91мс\n"
+                   "Вводить необходимо 1");
 
-template <class W>
-W* place(W* w, const char* name, int left, int top) {
+template <class W> W* place(W* w, const char* name, int left, int top) {
     w->setObjectName(QString::fromLatin1(name));
     w->move(left, top);
     return w;
@@ -86,7 +85,8 @@ TForm1::TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<vo
     nachalo->resize(75, 26);
     Cancel = place(new QPushButton(QStringLiteral("В&ыход"), client), "Cancel", 361, 180);
     Cancel->resize(75, 26);
-    for (QPushButton* b : {Otvetgotov, nachalo, Cancel}) b->setAutoDefault(false);
+    for (QPushButton* b : {Otvetgotov, nachalo, Cancel})
+        b->setAutoDefault(false);
 
     QWidget::setTabOrder(nachalo, Cancel);
     QWidget::setTabOrder(Cancel, otvet);
@@ -128,7 +128,8 @@ bool TForm1::chtenie_voprosov() {
         endProgram_(0);
         return false;
     case BankStatus::Unreadable:
-        dialogs_.message(QStringLiteral("Error"), QStringLiteral("Неверен формат Базы Данных"), forms::MsgIcon::Error);
+        dialogs_.message(QStringLiteral("Error"), QStringLiteral("Неверен формат Базы Данных"),
+                         forms::MsgIcon::Error);
         return true;
     case BankStatus::Read:
         break;
@@ -136,10 +137,11 @@ bool TForm1::chtenie_voprosov() {
     voprosy = std::move(bank.voprosy);
     kol_voprosov = static_cast<int>(voprosy.size());
     if (kol_voprosov < kFullTest)
-        dialogs_.message(QStringLiteral("Error"),
-                         QStringLiteral("Количество вопросов в тесте превышает количество вопросов в базе данных "
-                                        "пожалуйста обновите Базу Данных"),
-                         forms::MsgIcon::Error);
+        dialogs_.message(
+            QStringLiteral("Error"),
+            QStringLiteral("Количество вопросов в тесте превышает количество вопросов в базе данных "
+                           "пожалуйста обновите Базу Данных"),
+            forms::MsgIcon::Error);
     return true;
 }
 
@@ -156,7 +158,8 @@ bool TForm1::vivod_voprosa() {
     tekushiy_vopros = r;
     vivod_poley_voprosa();
     QStringList lines;
-    for (const std::string& line : questionLines(voprosy[r - 1])) lines << QString::fromStdString(line);
+    for (const std::string& line : questionLines(voprosy[r - 1]))
+        lines << QString::fromStdString(line);
     vopros->setText(lines.join(QLatin1Char('\n')));
     vopros->adjustSize();
     otvet->clear();
@@ -169,7 +172,8 @@ void TForm1::vivod_poley_voprosa() {
 
 void TForm1::setQuestionFieldsVisible(bool visible) {
     const std::array<QWidget*, 5> fields{Labelvopros, vopros, otvet, Labelotvet, Otvetgotov};
-    for (QWidget* w : fields) w->setVisible(visible);
+    for (QWidget* w : fields)
+        w->setVisible(visible);
 }
 
 void TForm1::OtvetgotovClick() {
@@ -196,11 +200,17 @@ void TForm1::OtvetgotovClick() {
     if (vivod_voprosa()) otvet->setFocus();
 }
 
-void TForm1::otvetkeypress() { Otvetgotov->click(); }
+void TForm1::otvetkeypress() {
+    Otvetgotov->click();
+}
 
-void TForm1::CancelClick() { close(); }
+void TForm1::CancelClick() {
+    close();
+}
 
-int TForm1::resultat() const { return static_cast<int>(std::count(pravilno.begin() + 1, pravilno.end(), true)); }
+int TForm1::resultat() const {
+    return static_cast<int>(std::count(pravilno.begin() + 1, pravilno.end(), true));
+}
 
 void TForm1::finish() {
     if (Form3) Form3->hide();

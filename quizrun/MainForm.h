@@ -23,7 +23,7 @@ namespace quizrun {
 
 class TForm1 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     // `endProgram` ends the program with an exit code (the message loop's exit in the real program).
     TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<void(int)> endProgram);
 
@@ -51,7 +51,7 @@ public:
     void OtvetgotovClick();
     void CancelClick();
 
-private:
+  private:
     void otvetkeypress();
     // Reads the bank and shows its messages; false when the program ends for want of a bank.
     bool chtenie_voprosov();

@@ -7,17 +7,17 @@ namespace quizrun {
 
 class TForm3 : public forms::Form {
     Q_OBJECT
-public:
+  public:
     // Loads `page` (a full path) at once; each show places the window 180 pixels left of `quizWindow`,
     // level with its top.
     TForm3(QWidget* quizWindow, const QString& page);
 
     forms::PageView* WebBrowser1;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     QWidget* quizWindow_;
 };
 

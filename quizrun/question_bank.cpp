@@ -22,7 +22,8 @@ bool readQuestion(TextLines& in, tvse_voprosy& q) {
         const auto line = in.next();
         if (!line) break;
         if (*line == kEnd) {
-            for (int j = i; j < kAnswerSlots; ++j) q.otvety[j] = zapolnitel;
+            for (int j = i; j < kAnswerSlots; ++j)
+                q.otvety[j] = zapolnitel;
             break;
         }
         q.otvety[i] = *line;

@@ -17,7 +17,9 @@ bool anyLeft(const Positions& zadannye, int upTo, int kol) {
     return false;
 }
 
-std::string decode(std::string_view cp1251) { return lab::decodeToUtf8(lab::CodePage::Cp1251, cp1251); }
+std::string decode(std::string_view cp1251) {
+    return lab::decodeToUtf8(lab::CodePage::Cp1251, cp1251);
+}
 
 } // namespace
 
@@ -28,7 +30,8 @@ int drawQuestion(lab::RandomGenerator& rng, int kol, const Positions& zadannye, 
     if (kol < 1 || !anyLeft(zadannye, upTo, kol)) return 0;
     // Some index is free, and the generator runs through every value, so this ends.
     int r;
-    do r = rng.Draw(kol) + 1;
+    do
+        r = rng.Draw(kol) + 1;
     while (taken(zadannye, upTo, r));
     return r;
 }
@@ -48,8 +51,8 @@ bool isAccepted(const tvse_voprosy& q, std::string_view typed) {
 }
 
 std::string resultText(int right, int wrong, std::int32_t launches) {
-    return "Вы закончили тест\n\nправильно " + std::to_string(right) + "\n\nнеправильно " + std::to_string(wrong) +
-           "\n\nЗапусков теста " + std::to_string(launches);
+    return "Вы закончили тест\n\nправильно " + std::to_string(right) + "\n\nнеправильно " +
+           std::to_string(wrong) + "\n\nЗапусков теста " + std::to_string(launches);
 }
 
 } // namespace quizrun

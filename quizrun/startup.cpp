@@ -19,10 +19,12 @@ bool passLock(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile
         return false;
     }
     TextLines lines(file.bytes);
-    const QString password =
-        QString::fromStdString(lab::decodeToUtf8(lab::CodePage::Cp1251, lines.next().value_or(std::string_view{})));
+    const QString password = QString::fromStdString(
+        lab::decodeToUtf8(lab::CodePage::Cp1251, lines.next().value_or(std::string_view{})));
     QString entry;
-    do entry = dialogs.maskedEntry(QStringLiteral("Программа защищена"), QStringLiteral("Пожалуйста введите пароль"));
+    do
+        entry = dialogs.maskedEntry(QStringLiteral("Программа защищена"),
+                                    QStringLiteral("Пожалуйста введите пароль"));
     while (entry != password);
     return true;
 }

@@ -21,13 +21,15 @@ FileBytes readFileBytes(const std::filesystem::path& file) {
     char buf[8192];
     std::size_t got;
     errno = 0;
-    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.bytes.append(buf, got);
+    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0)
+        out.bytes.append(buf, got);
     if (std::ferror(f.get())) return {lab::fileErrorFromErrno(errno), {}};
     return out;
 }
 
 bool TextLines::skipBlanks() {
-    while (pos_ < s_.size() && static_cast<unsigned char>(s_[pos_]) <= 32) ++pos_;
+    while (pos_ < s_.size() && static_cast<unsigned char>(s_[pos_]) <= 32)
+        ++pos_;
     return pos_ < s_.size();
 }
 

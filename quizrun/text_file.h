@@ -17,7 +17,7 @@ struct FileBytes {
 FileBytes readFileBytes(const std::filesystem::path& file);
 
 class TextLines {
-public:
+  public:
     explicit TextLines(std::string_view bytes) : s_(bytes) {}
 
     // Steps over every character with a code up to 32; false at the end of the file.
@@ -25,7 +25,7 @@ public:
     // The next line, or nothing at the end of the file.
     std::optional<std::string_view> next();
 
-private:
+  private:
     std::string_view s_;
     std::size_t pos_ = 0;
 };

@@ -1,11 +1,12 @@
 // Generates the glyph rows of a bitmap font of the DOS stand-in (dos/fonts/vga8_glyphs.cpp and
 // vga16_glyphs.cpp) from a console font of Debian's console-setup-linux (FullCyrSlav-VGA8 and -VGA16: the
-// CyrSlav fonts with the box-drawing, block and symbol glyphs of code page 866 too), a PSF file with a Unicode
-// table. Each CP866 code 0..255 is mapped to its Unicode character and its glyph is picked through
+// CyrSlav fonts with the box-drawing, block and symbol glyphs of code page 866 too), a PSF file with a
+// Unicode table. Each CP866 code 0..255 is mapped to its Unicode character and its glyph is picked through
 // the font's table; a character the font lacks becomes a blank glyph (reported on stderr).
 //
 //   zcat /usr/share/consolefonts/FullCyrSlav-VGA8.psf.gz  | gen_bitmap_font vga8  > dos/fonts/vga8_glyphs.cpp
-//   zcat /usr/share/consolefonts/FullCyrSlav-VGA16.psf.gz | gen_bitmap_font vga16 > dos/fonts/vga16_glyphs.cpp
+//   zcat /usr/share/consolefonts/FullCyrSlav-VGA16.psf.gz | gen_bitmap_font vga16 >
+//   dos/fonts/vga16_glyphs.cpp
 #include "common/codepage.h"
 
 #include <cstdint>
@@ -26,20 +27,22 @@ constexpr char32_t kLowCodes[32] = {
 };
 
 char32_t unicodeOf(int code) {
-    if (code < 32)
-        return kLowCodes[code];
-    if (code == 127)
-        return 0x2302;
+    if (code < 32) return kLowCodes[code];
+    if (code == 127) return 0x2302;
     return lab::toUnicode(lab::CodePage::Cp866, static_cast<unsigned char>(code));
 }
 
 // Where a font lacks a character, a look-alike it may have instead.
 char32_t alternativeOf(char32_t c) {
     switch (c) {
-    case 0x25BA: return 0x25B6; // the right- and left-pointing pointers as triangles
-    case 0x25C4: return 0x25C0;
-    case 0x2219: return 0x00B7; // bullet operator as middle dot
-    default: return c;
+    case 0x25BA:
+        return 0x25B6; // the right- and left-pointing pointers as triangles
+    case 0x25C4:
+        return 0x25C0;
+    case 0x2219:
+        return 0x00B7; // bullet operator as middle dot
+    default:
+        return c;
     }
 }
 
@@ -75,8 +78,7 @@ Psf readPsf(const std::vector<std::uint8_t>& d) {
     if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) {
         f.glyphCount = (d[2] & 0x01) ? 512 : 256;
         f.height = f.bytesPerGlyph = d[3];
-        if (!(d[2] & 0x02))
-            fail("the font has no Unicode table");
+        if (!(d[2] & 0x02)) fail("the font has no Unicode table");
         table = 4 + static_cast<std::size_t>(f.glyphCount) * f.bytesPerGlyph;
         f.glyphs.assign(d.begin() + 4, d.begin() + static_cast<std::ptrdiff_t>(table));
     } else if (d.size() >= 32 && le32(d, 0) == 0x864AB572) {
@@ -85,17 +87,14 @@ Psf readPsf(const std::vector<std::uint8_t>& d) {
         f.glyphCount = static_cast<int>(le32(d, 16));
         f.bytesPerGlyph = static_cast<int>(le32(d, 20));
         f.height = static_cast<int>(le32(d, 24));
-        if (le32(d, 28) != 8)
-            fail("only fonts 8 pixels wide are supported");
-        if (!(flags & 1))
-            fail("the font has no Unicode table");
+        if (le32(d, 28) != 8) fail("only fonts 8 pixels wide are supported");
+        if (!(flags & 1)) fail("the font has no Unicode table");
         table = header + static_cast<std::size_t>(f.glyphCount) * f.bytesPerGlyph;
         f.glyphs.assign(d.begin() + header, d.begin() + static_cast<std::ptrdiff_t>(table));
     } else {
         fail("not a PSF font");
     }
-    if (table > d.size())
-        fail("truncated font");
+    if (table > d.size()) fail("truncated font");
     // The table: for each glyph its characters, then sequences (skipped), then a terminator.
     std::size_t i = table;
     for (int g = 0; g < f.glyphCount && i < d.size(); ++g) {
@@ -114,19 +113,16 @@ Psf readPsf(const std::vector<std::uint8_t>& d) {
                 }
                 c = utf8At(d, i);
             } else {
-                if (i + 1 >= d.size())
-                    fail("truncated Unicode table");
+                if (i + 1 >= d.size()) fail("truncated Unicode table");
                 c = d[i] | d[i + 1] << 8;
                 i += 2;
-                if (c == 0xFFFF)
-                    break;
+                if (c == 0xFFFF) break;
                 if (c == 0xFFFE) {
                     inSequence = true;
                     continue;
                 }
             }
-            if (!inSequence)
-                f.byChar.emplace(c, g);
+            if (!inSequence) f.byChar.emplace(c, g);
         }
     }
     return f;
@@ -135,10 +131,10 @@ Psf readPsf(const std::vector<std::uint8_t>& d) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2)
-        fail("usage: gen_bitmap_font NAME < font.psf > NAME_glyphs.cpp");
+    if (argc != 2) fail("usage: gen_bitmap_font NAME < font.psf > NAME_glyphs.cpp");
     const std::string name = argv[1];
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(std::cin)),
+                                   std::istreambuf_iterator<char>());
     const Psf f = readPsf(data);
     std::cout << "// Generated by tools/gen_bitmap_font.cpp from console-setup-linux's FullCyrSlav font, "
               << f.height << " rows; do not edit.\n"
@@ -148,8 +144,7 @@ int main(int argc, char** argv) {
     for (int code = 0; code < 256; ++code) {
         const char32_t u = unicodeOf(code);
         auto it = f.byChar.find(u);
-        if (it == f.byChar.end())
-            it = f.byChar.find(alternativeOf(u));
+        if (it == f.byChar.end()) it = f.byChar.find(alternativeOf(u));
         if (it == f.byChar.end() && code != 0 && u != 0x20 && u != 0xA0)
             std::cerr << "code " << code << " (U+" << std::hex << static_cast<unsigned>(u) << std::dec
                       << ") is not in the font; left blank\n";

@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     if (argc < 2) return 2;
     ExposeWatch watch;
     watch.t0 = std::atoll(argv[1]);
-    return coderlab::RunProgram(argc, argv, [&](coderlab::CoderLab& lab) {
-        lab.Form1->windowHandle()->installEventFilter(&watch);
-    });
+    return coderlab::RunProgram(
+        argc, argv, [&](coderlab::CoderLab& lab) { lab.Form1->windowHandle()->installEventFilter(&watch); });
 }

@@ -20,7 +20,8 @@ struct Rig {
 
 void patterned(Machine& m) {
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) m.screen.set(x, y, static_cast<std::uint8_t>((x / 8 + y / 16) & 15));
+        for (int x = 0; x < 640; ++x)
+            m.screen.set(x, y, static_cast<std::uint8_t>((x / 8 + y / 16) & 15));
 }
 
 void BM_ConvertFrame(benchmark::State& state) {

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string line40() { return lab::encodeFromUtf8(lab::CodePage::Cp866, "Нажмите Enter и повторите задачу сейчас."); }
+std::string line40() {
+    return lab::encodeFromUtf8(lab::CodePage::Cp866, "Нажмите Enter и повторите задачу сейчас.");
+}
 
 void BM_StrokedLineSize4(benchmark::State& state) {
     const auto& font = dos::StrokeFont::triplex();

@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
         std::printf("%.1f\n", ms.back());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("FadeOut + FadeIn, median ms: %.1f  min: %.1f  max: %.1f  runs: %d  (66 frames at 60 Hz: 1100.0)\n",
-                ms[ms.size() / 2], ms.front(), ms.back(), runs);
+    std::printf(
+        "FadeOut + FadeIn, median ms: %.1f  min: %.1f  max: %.1f  runs: %d  (66 frames at 60 Hz: 1100.0)\n",
+        ms[ms.size() / 2], ms.front(), ms.back(), runs);
     dos::CloseGraph();
     return 0;
 }

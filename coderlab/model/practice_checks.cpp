@@ -16,7 +16,7 @@ int weightIndex(int weight) {
 
 // Collects the checks of one phase; the expected entries come from the phase's image.
 class Checks {
-public:
+  public:
     explicit Checks(const CoderImage& img) : img_(img) {}
 
     Checks& S() { return add(BoxKind::Sign, 0, digit(1)); }
@@ -30,7 +30,7 @@ public:
 
     std::vector<Check> done() { return std::move(list_); }
 
-private:
+  private:
     int digit(int n) const { return img_.digits[n - 1] - '0'; }
     Checks& add(BoxKind k, int i, int e) {
         list_.push_back({k, i, e});
@@ -49,19 +49,24 @@ std::vector<Check> PhaseChecks(const WeighingCoder& after, const CoderImage& img
     const int clock = (p + 1) / 2;
     const int decided = after.bit(clock);
     switch (p) {
-    case 1: return c.S().C().done();
-    case 2: return c.S().done();
-    case 3: return c.C().bit(2).KV(128).E().done();
+    case 1:
+        return c.S().C().done();
+    case 2:
+        return c.S().done();
+    case 3:
+        return c.C().bit(2).KV(128).E().done();
     case 4:
         if (decided) return c.bit(2).V(128).E().K(128).done();
         return c.E().bit(2).V(128).K(128).done();
-    case 5: return c.bit(3).KV(128).C().KV(img.appliedRef).E().done();
+    case 5:
+        return c.bit(3).KV(128).C().KV(img.appliedRef).E().done();
     case 6: {
         if (after.bit(2) == 0) return c.bit(3).KV(32).E().done();
         if (decided) return c.bit(3).KV(512).E().done();
         return c.bit(3).KV(128).KV(512).E().done();
     }
-    case 7: return c.bit(4).KV(32).KV(512).KV(128).C().KV(img.appliedRef).E().done();
+    case 7:
+        return c.bit(4).KV(32).KV(512).KV(128).C().KV(img.appliedRef).E().done();
     case 8: {
         const int base = img.appliedRef; // RunningRef: the segment base
         if (decided) return c.bit(4).KV(base).E().done();
@@ -81,24 +86,36 @@ std::vector<Check> PhaseChecks(const WeighingCoder& after, const CoderImage& img
 
 int BoxNumber(const Check& check, Side active) {
     switch (check.kind) {
-    case BoxKind::Sign: return 14;
-    case BoxKind::Comparator: return 22;
-    case BoxKind::CodeBit: return 13 + check.index;
-    case BoxKind::Key: return (active == Side::Positive ? 23 : 3) + weightIndex(check.index);
-    case BoxKind::SelectOut: return 43 + weightIndex(check.index);
-    case BoxKind::Uet: return 0;
+    case BoxKind::Sign:
+        return 14;
+    case BoxKind::Comparator:
+        return 22;
+    case BoxKind::CodeBit:
+        return 13 + check.index;
+    case BoxKind::Key:
+        return (active == Side::Positive ? 23 : 3) + weightIndex(check.index);
+    case BoxKind::SelectOut:
+        return 43 + weightIndex(check.index);
+    case BoxKind::Uet:
+        return 0;
     }
     return 0;
 }
 
 std::string_view WrongEntryMessage(BoxKind kind) {
     switch (kind) {
-    case BoxKind::Sign: return "Не правильно введено значение знака входного сигнала";
-    case BoxKind::Comparator: return "Не правильно введено значение сигнала из компаратора";
-    case BoxKind::CodeBit: return "Не правильно введено значение номера сегмента амплитудной характеристики";
-    case BoxKind::Key: return "Не правильно введено значение из БКЭ";
-    case BoxKind::SelectOut: return "Не правильно введено значение из БВС";
-    case BoxKind::Uet: return "Не правильно введено значение Uэт";
+    case BoxKind::Sign:
+        return "Не правильно введено значение знака входного сигнала";
+    case BoxKind::Comparator:
+        return "Не правильно введено значение сигнала из компаратора";
+    case BoxKind::CodeBit:
+        return "Не правильно введено значение номера сегмента амплитудной характеристики";
+    case BoxKind::Key:
+        return "Не правильно введено значение из БКЭ";
+    case BoxKind::SelectOut:
+        return "Не правильно введено значение из БВС";
+    case BoxKind::Uet:
+        return "Не правильно введено значение Uэт";
     }
     return {};
 }

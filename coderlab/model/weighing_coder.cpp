@@ -13,7 +13,9 @@ int flagOfBase(int base) {
     return 6;
 }
 
-int baseOfFlag(int flag) { return flag < 6 ? 1024 >> flag : 0; }
+int baseOfFlag(int flag) {
+    return flag < 6 ? 1024 >> flag : 0;
+}
 
 } // namespace
 
@@ -42,7 +44,8 @@ std::array<char, 8> WeighingCoder::digitsAfter(int phase) const {
     const int clock = (phase + 1) / 2;
     std::array<char, 8> d;
     d.fill('0');
-    for (int c = 1; c < clock; ++c) d[c - 1] = static_cast<char>('0' + bits_[c - 1]);
+    for (int c = 1; c < clock; ++c)
+        d[c - 1] = static_cast<char>('0' + bits_[c - 1]);
     d[clock - 1] = phase % 2 == 1 ? '1' : static_cast<char>('0' + bits_[clock - 1]);
     return d;
 }

@@ -14,11 +14,11 @@ enum class Side { None, Negative, Positive };
 
 // What the coder's registers show after one phase.
 struct CoderImage {
-    int phase = 0;                        // 1..16
-    std::array<char, 8> digits{};         // the code register ЦР, bit 1 first, '0' or '1'
-    std::optional<char> comparator;       // at start phases only: '0' or '1'
-    int appliedRef = 0;                   // R, 0..1984
-    int uet = 0;                          // R with the polarity of the active side; never -0
+    int phase = 0;                  // 1..16
+    std::array<char, 8> digits{};   // the code register ЦР, bit 1 first, '0' or '1'
+    std::optional<char> comparator; // at start phases only: '0' or '1'
+    int appliedRef = 0;             // R, 0..1984
+    int uet = 0;                    // R with the polarity of the active side; never -0
     Side active = Side::None;
 
     // Whether reference `weight` (one of 1, 2, 4, ..., 1024) is switched on; БВС outputs and the
@@ -28,7 +28,7 @@ struct CoderImage {
 };
 
 class WeighingCoder {
-public:
+  public:
     void BeginRun(std::int32_t u);
     // Applies phase `phase() + 1` (1..16) and gives its image. Calling it after phase 16 is an error.
     CoderImage ApplyPhase();
@@ -44,7 +44,7 @@ public:
 
     static constexpr int kPhases = 16;
 
-private:
+  private:
     std::uint32_t magnitude() const;
     bool decide(double reference) const { return magnitude() >= reference; }
     std::array<char, 8> digitsAfter(int phase) const;

@@ -25,7 +25,7 @@ constexpr int kGen1Pole = 141, kGen2Pole = 380;
 constexpr int kUetLine = 80;
 
 class Drawing {
-public:
+  public:
     explicit Drawing(QImage& img) : p_(&img) {
         p_.translate(-kDiagramAt.x(), -kDiagramAt.y());
         p_.setPen(QPen(kGrey, 1));
@@ -64,7 +64,8 @@ public:
 
     // A legend such as U with the index АИМ-2ГР, its left end at x and its baseline at y; gives the
     // x of its right end.
-    int legend(int x, int baseline, const QString& main, const QString& index = {}, const QString& tail = {}) {
+    int legend(int x, int baseline, const QString& main, const QString& index = {},
+               const QString& tail = {}) {
         const QFont big = forms::uiFont(12), small = forms::uiFont(9);
         p_.setFont(big);
         p_.drawText(x, baseline, main);
@@ -99,7 +100,7 @@ public:
         p_.drawText(x, y, s);
     }
 
-private:
+  private:
     QPainter p_;
 };
 
@@ -155,8 +156,10 @@ QImage CoderDiagram() {
     d.arrow(430, 373, CodeRegister.right() + 1, 373);
 
     // The keys of БКЭ into each generator, the outputs of БВС into БКЭ, the code bits into БВС.
-    for (int left : kGen1Keys) d.arrow(left + kBoxHalf, KeyBlock.top() - 1, left + kBoxHalf, Gen1.bottom() + 1);
-    for (int left : kGen2Keys) d.arrow(left + kBoxHalf, KeyBlock.top() - 1, left + kBoxHalf, Gen2.bottom() + 1);
+    for (int left : kGen1Keys)
+        d.arrow(left + kBoxHalf, KeyBlock.top() - 1, left + kBoxHalf, Gen1.bottom() + 1);
+    for (int left : kGen2Keys)
+        d.arrow(left + kBoxHalf, KeyBlock.top() - 1, left + kBoxHalf, Gen2.bottom() + 1);
     for (int left : kSelectOuts)
         d.arrow(left + kBoxHalf, SegmentSelect.top() - 1, left + kBoxHalf, KeyBlock.bottom() + 1);
     for (int left : kCodeBits)
@@ -172,7 +175,8 @@ QImage CoderDiagram() {
     d.clockLegend(60, 396, true);
 
     // The code word from ЦР to ПК, its clock from below, its output ИКМгр to the right.
-    for (int y = 380; y <= 401; y += 3) d.line(CodeRegister.right() + 1, y, CodeConverter.left() - 1, y);
+    for (int y = 380; y <= 401; y += 3)
+        d.line(CodeRegister.right() + 1, y, CodeConverter.left() - 1, y);
     d.line(510, CodeConverter.bottom() + 1, 510, 430);
     d.clockLegend(510, 433, true);
     d.arrow(CodeConverter.right() + 1, 386, 597, 386);

@@ -8,9 +8,9 @@
 #include "coderlab/Unit8.h"
 #include "coderlab/Unit9.h"
 #include "coderlab/program.h"
+#include "coderlab/tests/practice_fixture.h"
 #include "forms/link_label.h"
 #include "forms/tests/typing.h"
-#include "coderlab/tests/practice_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +36,8 @@ struct Chain : ::testing::Test {
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::Show) {
                 int visible = 0;
-                for (QWidget* f : chain->all()) visible += f->isVisible() ? 1 : 0;
+                for (QWidget* f : chain->all())
+                    visible += f->isVisible() ? 1 : 0;
                 chain->mostVisibleAtOnce = std::max(chain->mostVisibleAtOnce, visible);
             }
             return false;
@@ -46,14 +47,17 @@ struct Chain : ::testing::Test {
     Chain() {
         lab.onTerminate = [this] { ++terminations; };
         watch.chain = this;
-        for (QWidget* f : all()) f->installEventFilter(&watch);
+        for (QWidget* f : all())
+            f->installEventFilter(&watch);
     }
     ~Chain() override {
-        for (QWidget* f : all()) f->hide();
+        for (QWidget* f : all())
+            f->hide();
     }
 
     std::vector<forms::Form*> all() const {
-        return {lab.Form1, lab.Form2, lab.Form3, lab.Form4, lab.Form5, lab.Form6, lab.Form7, lab.Form8, lab.Form9};
+        return {lab.Form1, lab.Form2, lab.Form3, lab.Form4, lab.Form5,
+                lab.Form6, lab.Form7, lab.Form8, lab.Form9};
     }
     std::vector<QString> visible() const {
         std::vector<QString> out;
@@ -72,7 +76,8 @@ TEST_F(Chain, OnlyTheTitleIsShownAtStart) {
     EXPECT_EQ(visible(), Names{});
     lab.Run();
     EXPECT_EQ(visible(), Names{"Form1"});
-    EXPECT_EQ(lab.Form1->windowTitle(), "Лабораторно-практическое занятие \"Изучение работы нелинейного кодера\"");
+    EXPECT_EQ(lab.Form1->windowTitle(),
+              "Лабораторно-практическое занятие \"Изучение работы нелинейного кодера\"");
 }
 
 TEST_F(Chain, LinksWalkThePathAndBack) {

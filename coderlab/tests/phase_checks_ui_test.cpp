@@ -24,9 +24,9 @@ TEST_F(PracticePress, WholeRunsEndOnTheErrorCountAndBothLinks) {
         SCOPED_TRACE(u);
         f.RzURLLabel2Click();
         start(QString::number(u));
-        const std::vector<std::string> run = u == -37 ? std::vector<std::string>(tests::kEntriesMinus37.begin(),
-                                                                                 tests::kEntriesMinus37.end())
-                                                      : tests::EntriesOfRun(u);
+        const std::vector<std::string> run =
+            u == -37 ? std::vector<std::string>(tests::kEntriesMinus37.begin(), tests::kEntriesMinus37.end())
+                     : tests::EntriesOfRun(u);
         for (int p = 1; p <= 16; ++p) {
             enter(run[p - 1]);
             press();
@@ -132,7 +132,8 @@ TEST_F(PracticePress, KeysOfTheInactiveSidePlayNoPart) {
         const std::vector<std::string> run = tests::EntriesOfRun(u);
         for (int p = 1; p <= 16; ++p) {
             enter(run[p - 1]);
-            for (int i = 0; i < 11; ++i) f.Edit(inactive + i)->setText(i % 2 ? "" : "9");
+            for (int i = 0; i < 11; ++i)
+                f.Edit(inactive + i)->setText(i % 2 ? "" : "9");
             press();
         }
         EXPECT_EQ(f.Label3->text(), "Количество ошибок: 0") << u;
@@ -144,7 +145,8 @@ TEST_F(PracticePress, TheFinalTestIsOfferedBelowAThousandErrors) {
         f.RzURLLabel2Click();
         start("-37");
         enter("14=0");
-        for (int i = 0; i < errors; ++i) press();
+        for (int i = 0; i < errors; ++i)
+            press();
         pass(-37, 16);
         EXPECT_EQ(f.Label3->text(), "Количество ошибок: " + QString::number(errors));
         EXPECT_EQ(f.RzURLLabel1->isVisible(), errors < 1000) << errors;

@@ -11,7 +11,8 @@ using tests::EntriesOfRun;
 
 TEST(PracticeChecks, MinusThirtySevenAsksTheEntriesOfEachPhaseInOrder) {
     const std::vector<std::string> got = EntriesOfRun(-37);
-    for (int p = 1; p <= 16; ++p) EXPECT_EQ(got[p - 1], tests::kEntriesMinus37[p - 1]) << "phase " << p;
+    for (int p = 1; p <= 16; ++p)
+        EXPECT_EQ(got[p - 1], tests::kEntriesMinus37[p - 1]) << "phase " << p;
 }
 
 TEST(PracticeChecks, PhasesOfOtherRuns) {

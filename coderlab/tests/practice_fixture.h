@@ -47,7 +47,9 @@ struct PracticeFixture : ::testing::Test {
     TForm9& entry = *lab.Form9;
     TForm6& f = *lab.Form6;
 
-    PracticeFixture() { lab.onTerminate = [] {}; }
+    PracticeFixture() {
+        lab.onTerminate = [] {};
+    }
     ~PracticeFixture() override {
         entry.hide();
         f.hide();

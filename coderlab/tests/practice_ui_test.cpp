@@ -12,15 +12,20 @@ using forms::ColorState;
 namespace {
 
 struct PracticeWindow : tests::PracticeFixture {
-    // The guide as "LLLL E C": the four lamps shown (1) or hidden (0), the colours of Uэт and the comparator box.
+    // The guide as "LLLL E C": the four lamps shown (1) or hidden (0), the colours of Uэт and the comparator
+    // box.
     std::string guide() const {
         std::string s;
-        for (const forms::Lamp* l : {f.LMDLight1, f.LMDLight2, f.LMDLight3, f.LMDLight4}) s += l->isHidden() ? '0' : '1';
+        for (const forms::Lamp* l : {f.LMDLight1, f.LMDLight2, f.LMDLight3, f.LMDLight4})
+            s += l->isHidden() ? '0' : '1';
         const auto colour = [](const QWidget* w) {
             switch (forms::colorState(w)) {
-            case ColorState::Neutral: return " neutral";
-            case ColorState::Red: return " red";
-            case ColorState::Green: return " green";
+            case ColorState::Neutral:
+                return " neutral";
+            case ColorState::Red:
+                return " red";
+            case ColorState::Green:
+                return " green";
             }
             return "";
         };
@@ -34,22 +39,31 @@ struct PracticeWindow : tests::PracticeFixture {
             const int n = step.mid(1).toInt();
             QWidget* w = n == 0 ? static_cast<QWidget*>(f.RxCalcEdit1) : f.Edit(n);
             switch (step[0].toLatin1()) {
-            case 'k': QTest::keyClick(w, Qt::Key_Right); break;
-            case 'd': QTest::mouseDClick(w, Qt::LeftButton); break;
-            case 't': QTest::keyClick(w, Qt::Key_Tab); break;
+            case 'k':
+                QTest::keyClick(w, Qt::Key_Right);
+                break;
+            case 'd':
+                QTest::mouseDClick(w, Qt::LeftButton);
+                break;
+            case 't':
+                QTest::keyClick(w, Qt::Key_Tab);
+                break;
             }
         }
     }
 
     std::vector<QString> allDigitBoxTexts() const {
         std::vector<QString> out;
-        for (int n : boxNumbers()) out.push_back(f.Edit(n)->text());
+        for (int n : boxNumbers())
+            out.push_back(f.Edit(n)->text());
         return out;
     }
     static std::vector<int> boxNumbers() {
         std::vector<int> out;
-        for (int n = 3; n <= 33; ++n) out.push_back(n);
-        for (int n = 43; n <= 53; ++n) out.push_back(n);
+        for (int n = 3; n <= 33; ++n)
+            out.push_back(n);
+        for (int n = 43; n <= 53; ++n)
+            out.push_back(n);
         return out;
     }
 
@@ -92,7 +106,8 @@ TEST_F(PracticeWindow, DigitBoxesHoldOneDigitOrNothing) {
 
 TEST_F(PracticeWindow, ResetPutsZeroEverywhere) {
     start("-37");
-    for (int n : boxNumbers()) f.Edit(n)->setText("5");
+    for (int n : boxNumbers())
+        f.Edit(n)->setText("5");
     f.Edit(46)->setText("1");
     f.Edit(6)->setText(""); // a key that its БВС box had set, typed over
     f.RxCalcEdit1->setText("-128");
@@ -104,10 +119,13 @@ TEST_F(PracticeWindow, ResetPutsZeroEverywhere) {
     EXPECT_EQ(f.PracticeStep(), 0);
     EXPECT_EQ(f.ErrorCount(), 0);
     EXPECT_EQ(guide(), "1000 neutral neutral");
-    for (int n : boxNumbers()) EXPECT_FALSE(f.Edit(n)->isHidden()) << n;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Image2, f.Image4, f.Label1, f.Label2, f.RxCalcEdit1, f.LMDButton1})
+    for (int n : boxNumbers())
+        EXPECT_FALSE(f.Edit(n)->isHidden()) << n;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Image1, f.Image2, f.Image4, f.Label1, f.Label2,
+                                                      f.RxCalcEdit1, f.LMDButton1})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image5, f.Label3, f.RzURLLabel1, f.RzURLLabel2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.Image3, f.Image5, f.Label3, f.RzURLLabel1, f.RzURLLabel2})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(f.LMDButton1->isEnabled());
 }
@@ -117,7 +135,9 @@ struct GuideCase {
     const char* guide;
 };
 
-void PrintTo(const GuideCase& c, std::ostream* os) { *os << "steps " << c.steps; }
+void PrintTo(const GuideCase& c, std::ostream* os) {
+    *os << "steps " << c.steps;
+}
 
 struct Guide : PracticeWindow, ::testing::WithParamInterface<GuideCase> {};
 
@@ -129,28 +149,30 @@ TEST_P(Guide, LampsAndColoursFollowTheBoxesTouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     PracticeWindow, Guide,
-    ::testing::Values(GuideCase{"", "1000 neutral neutral"},
-                      // A code-register box: ЦР turns green, the red БВС lamp comes on; a second key adds nothing.
-                      GuideCase{"k14", "0110 neutral neutral"}, GuideCase{"k14 k21", "0110 neutral neutral"},
-                      GuideCase{"d17", "0110 neutral neutral"},
-                      // A БВС box first: its green lamp, ЦР stays red, Uэт turns red.
-                      GuideCase{"k46", "1001 red neutral"}, GuideCase{"d53", "1001 red neutral"},
-                      GuideCase{"k14 k46", "0111 red neutral"},
-                      // With the green БВС lamp on, a code-register box marks Uэт, then the comparator.
-                      GuideCase{"k46 k14", "0101 red red"}, GuideCase{"k46 k0 k14", "0101 green red"},
-                      GuideCase{"k46 k0 k22 k14", "0101 green green"},
-                      // Uэт: green, and the comparator red while it is neutral; the comparator: green.
-                      GuideCase{"k0", "1000 green red"}, GuideCase{"k22", "1000 neutral green"},
-                      GuideCase{"k22 k0", "1000 green green"},
-                      // Tab only moves on; keys of БКЭ and double-clicks on Uэт and the comparator do nothing.
-                      GuideCase{"t14 t46 t0 t22", "1000 neutral neutral"},
-                      GuideCase{"k3 k23 d3 d0 d22", "1000 neutral neutral"}));
+    ::testing::Values(
+        GuideCase{"", "1000 neutral neutral"},
+        // A code-register box: ЦР turns green, the red БВС lamp comes on; a second key adds nothing.
+        GuideCase{"k14", "0110 neutral neutral"}, GuideCase{"k14 k21", "0110 neutral neutral"},
+        GuideCase{"d17", "0110 neutral neutral"},
+        // A БВС box first: its green lamp, ЦР stays red, Uэт turns red.
+        GuideCase{"k46", "1001 red neutral"}, GuideCase{"d53", "1001 red neutral"},
+        GuideCase{"k14 k46", "0111 red neutral"},
+        // With the green БВС lamp on, a code-register box marks Uэт, then the comparator.
+        GuideCase{"k46 k14", "0101 red red"}, GuideCase{"k46 k0 k14", "0101 green red"},
+        GuideCase{"k46 k0 k22 k14", "0101 green green"},
+        // Uэт: green, and the comparator red while it is neutral; the comparator: green.
+        GuideCase{"k0", "1000 green red"}, GuideCase{"k22", "1000 neutral green"},
+        GuideCase{"k22 k0", "1000 green green"},
+        // Tab only moves on; keys of БКЭ and double-clicks on Uэт and the comparator do nothing.
+        GuideCase{"t14 t46 t0 t22", "1000 neutral neutral"},
+        GuideCase{"k3 k23 d3 d0 d22", "1000 neutral neutral"}));
 
 TEST_F(PracticeWindow, ValueShownAsItsDecimalText) {
     struct Case {
         QString typed, shown;
     };
-    for (const Case& c : std::vector<Case>{{" 12", "12"}, {"-37", "-37"}, {"+0012", "12"}, {"3000", "3000"}}) {
+    for (const Case& c :
+         std::vector<Case>{{" 12", "12"}, {"-37", "-37"}, {"+0012", "12"}, {"3000", "3000"}}) {
         f.RzURLLabel2Click();
         start(c.typed);
         EXPECT_EQ(f.Label2->text(), c.shown);
@@ -181,9 +203,10 @@ TEST_F(PracticeWindow, TabOrder) {
     start("-37");
     std::vector<QString> order;
     QWidget* w = f.Edit(53);
-    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) order.push_back(w->objectName());
-    EXPECT_EQ(order, (std::vector<QString>{"Edit53", "RxCalcEdit1", "Edit22", "Edit15", "Edit14", "Edit16", "Edit17",
-                                           "Edit18", "Edit19", "Edit20", "Edit21", "LMDButton1"}));
+    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain())
+        order.push_back(w->objectName());
+    EXPECT_EQ(order, (std::vector<QString>{"Edit53", "RxCalcEdit1", "Edit22", "Edit15", "Edit14", "Edit16",
+                                           "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "LMDButton1"}));
     EXPECT_EQ(f.firstTabControl(), f.Edit(3));
     EXPECT_EQ(f.Edit(3)->nextInFocusChain(), f.Edit(4));
     EXPECT_EQ(f.Edit(13)->nextInFocusChain(), f.Edit(23));
@@ -196,7 +219,7 @@ TEST_F(PracticeWindow, LampsFillTheirBlocksBeneathTheDiagram) {
     const QColor red(255, 0, 0), green(0, 128, 0), grey(128, 128, 128);
     QImage img = f.grab().toImage();
     snapshot(&f, "coderlab-practice-start");
-    EXPECT_EQ(pixel(img, 160, 400), red);  // inside ЦР
+    EXPECT_EQ(pixel(img, 160, 400), red); // inside ЦР
     EXPECT_EQ(pixel(img, 390, 372), red);
     EXPECT_EQ(pixel(img, 145, 390), grey); // its frame stays on top
     EXPECT_NE(pixel(img, 160, 327), red);  // БВС: the window's face

@@ -10,7 +10,9 @@ using namespace coderlab;
 
 namespace {
 
-std::string digits(const CoderImage& img) { return std::string(img.digits.begin(), img.digits.end()); }
+std::string digits(const CoderImage& img) {
+    return std::string(img.digits.begin(), img.digits.end());
+}
 
 struct Row {
     const char* code; // as "s xyz llll"
@@ -28,7 +30,8 @@ std::string squeeze(const char* spaced) {
 std::vector<CoderImage> run(std::int32_t u, WeighingCoder& coder) {
     coder.BeginRun(u);
     std::vector<CoderImage> out;
-    for (int p = 1; p <= WeighingCoder::kPhases; ++p) out.push_back(coder.ApplyPhase());
+    for (int p = 1; p <= WeighingCoder::kPhases; ++p)
+        out.push_back(coder.ApplyPhase());
     return out;
 }
 
@@ -56,27 +59,49 @@ void expectRows(std::int32_t u, const std::vector<Row>& rows) {
 } // namespace
 
 TEST(WeighingCoder, WorkedExampleMinus37) {
-    expectRows(-37, {{"1 000 0000", '1', 0, 0},     {"0 000 0000", '-', 0, 0},     {"0 100 0000", '1', 128, -128},
-                     {"0 000 0000", '-', 0, 0},     {"0 010 0000", '0', 32, -32},  {"0 010 0000", '-', 32, -32},
-                     {"0 011 0000", '1', 64, -64},  {"0 010 0000", '-', 32, -32},  {"0 010 1000", '1', 48, -48},
-                     {"0 010 0000", '-', 32, -32},  {"0 010 0100", '1', 40, -40},  {"0 010 0000", '-', 32, -32},
-                     {"0 010 0010", '0', 36, -36},  {"0 010 0010", '-', 36, -36},  {"0 010 0011", '1', 38, -38},
+    expectRows(-37, {{"1 000 0000", '1', 0, 0},
+                     {"0 000 0000", '-', 0, 0},
+                     {"0 100 0000", '1', 128, -128},
+                     {"0 000 0000", '-', 0, 0},
+                     {"0 010 0000", '0', 32, -32},
+                     {"0 010 0000", '-', 32, -32},
+                     {"0 011 0000", '1', 64, -64},
+                     {"0 010 0000", '-', 32, -32},
+                     {"0 010 1000", '1', 48, -48},
+                     {"0 010 0000", '-', 32, -32},
+                     {"0 010 0100", '1', 40, -40},
+                     {"0 010 0000", '-', 32, -32},
+                     {"0 010 0010", '0', 36, -36},
+                     {"0 010 0010", '-', 36, -36},
+                     {"0 010 0011", '1', 38, -38},
                      {"0 010 0010", '-', 36, -36}});
     EXPECT_EQ(run(-37)[0].active, Side::Negative);
 }
 
 TEST(WeighingCoder, WorkedExample1500) {
-    expectRows(1500, {{"1 000 0000", '0', 0, 0},       {"1 000 0000", '-', 0, 0},       {"1 100 0000", '0', 128, 128},
-                      {"1 100 0000", '-', 128, 128},   {"1 110 0000", '0', 512, 512},   {"1 110 0000", '-', 512, 512},
-                      {"1 111 0000", '0', 1024, 1024}, {"1 111 0000", '-', 1024, 1024}, {"1 111 1000", '1', 1536, 1536},
-                      {"1 111 0000", '-', 1024, 1024}, {"1 111 0100", '0', 1280, 1280}, {"1 111 0100", '-', 1280, 1280},
-                      {"1 111 0110", '0', 1408, 1408}, {"1 111 0110", '-', 1408, 1408}, {"1 111 0111", '0', 1472, 1472},
+    expectRows(1500, {{"1 000 0000", '0', 0, 0},
+                      {"1 000 0000", '-', 0, 0},
+                      {"1 100 0000", '0', 128, 128},
+                      {"1 100 0000", '-', 128, 128},
+                      {"1 110 0000", '0', 512, 512},
+                      {"1 110 0000", '-', 512, 512},
+                      {"1 111 0000", '0', 1024, 1024},
+                      {"1 111 0000", '-', 1024, 1024},
+                      {"1 111 1000", '1', 1536, 1536},
+                      {"1 111 0000", '-', 1024, 1024},
+                      {"1 111 0100", '0', 1280, 1280},
+                      {"1 111 0100", '-', 1280, 1280},
+                      {"1 111 0110", '0', 1408, 1408},
+                      {"1 111 0110", '-', 1408, 1408},
+                      {"1 111 0111", '0', 1472, 1472},
                       {"1 111 0111", '-', 1472, 1472}});
     const auto images = run(1500);
     EXPECT_EQ(images[0].active, Side::Positive);
     // phase 9: 1024 and 512 on, comparator "1"; phase 10: only 1024
-    for (int w : {1024, 512}) EXPECT_TRUE(images[8].referenceOn(w));
-    for (int w : {256, 128, 64, 32, 16, 8, 4, 2, 1}) EXPECT_FALSE(images[8].referenceOn(w));
+    for (int w : {1024, 512})
+        EXPECT_TRUE(images[8].referenceOn(w));
+    for (int w : {256, 128, 64, 32, 16, 8, 4, 2, 1})
+        EXPECT_FALSE(images[8].referenceOn(w));
     EXPECT_TRUE(images[9].referenceOn(1024));
     EXPECT_FALSE(images[9].referenceOn(512));
 }
@@ -113,8 +138,10 @@ TEST(WeighingCoder, ZeroIsNegativeWithNoNegativeZero) {
     EXPECT_EQ(images[0].active, Side::Negative);
     EXPECT_EQ(images[0].comparator, '1');
     const int starts[] = {-128, -32, -16, -8, -4, -2, -1};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(images[2 + 2 * k].uet, starts[k]) << "clock " << k + 2;
-    for (int p = 2; p <= 16; p += 2) EXPECT_EQ(images[p - 1].uet, 0);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(images[2 + 2 * k].uet, starts[k]) << "clock " << k + 2;
+    for (int p = 2; p <= 16; p += 2)
+        EXPECT_EQ(images[p - 1].uet, 0);
 }
 
 TEST(WeighingCoder, LowSegmentsShareTheirSteps) {
@@ -143,7 +170,8 @@ TEST(WeighingCoder, SecondRunInAnotherSegmentIsLikeAFirstRun) {
 TEST(WeighingCoder, TrialOnACopyLeavesTheOriginal) {
     WeighingCoder coder;
     coder.BeginRun(1500);
-    for (int p = 0; p < 10; ++p) coder.ApplyPhase();
+    for (int p = 0; p < 10; ++p)
+        coder.ApplyPhase();
     WeighingCoder trial = coder;
     const CoderImage first = trial.ApplyPhase();
     EXPECT_EQ(coder.phase(), 10);

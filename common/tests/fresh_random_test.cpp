@@ -54,7 +54,8 @@ TEST(FreshRandom, SameCounterSameResult) {
 TEST(FreshRandom, DemonstrationRangeCoversBothEnds) {
     // FreshRandom(4001) - 2000 must reach -2000 and 2000: pick the seeds whose next step is 0 and 2^32-1.
     std::uint32_t inverse = 134775813u; // Newton's iteration for the inverse modulo 2^32
-    for (int i = 0; i < 5; ++i) inverse *= 2u - 134775813u * inverse;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 134775813u * inverse;
     ASSERT_EQ(inverse * 134775813u, 1u);
     RandomGenerator g(fixedCounter(0));
     g.setSeed((0u - 1u) * inverse);

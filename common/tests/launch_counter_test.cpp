@@ -12,8 +12,9 @@ using lab::FileError;
 
 namespace {
 struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("lab-counter-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path path = fs::temp_directory_path() /
+                    ("lab-counter-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() { fs::create_directories(path); }
     ~TempDir() { fs::remove_all(path); }
 };
@@ -30,7 +31,10 @@ void writeBytes(const fs::path& p, const std::vector<unsigned char>& b) {
 TEST(LaunchCounter, WritesExactlyFourLittleEndianBytes) {
     TempDir dir;
     const fs::path file = dir.path / "sys.txt";
-    struct Case { std::int32_t value; std::vector<unsigned char> bytes; };
+    struct Case {
+        std::int32_t value;
+        std::vector<unsigned char> bytes;
+    };
     for (const Case& c : std::vector<Case>{{0, {0, 0, 0, 0}},
                                            {3, {3, 0, 0, 0}},
                                            {-1, {0xff, 0xff, 0xff, 0xff}},

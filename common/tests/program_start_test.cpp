@@ -24,7 +24,8 @@ struct Places {
         return label == "own" ? own : label == "cwd" ? cwd : label == "p1" ? p1 : p2;
     }
     void clear() {
-        for (const fs::path& f : {own, cwd, p1, p2}) fs::remove_all(f / "test.exe");
+        for (const fs::path& f : {own, cwd, p1, p2})
+            fs::remove_all(f / "test.exe");
     }
 };
 
@@ -39,7 +40,7 @@ TEST(ProgramStart, FirstRunnableFileWins) {
     Places t;
     struct Case {
         std::vector<std::string> runnable, notRunnable, folders; // where each kind of "test.exe" stands
-        std::string winner;                                       // "" when none may be started
+        std::string winner;                                      // "" when none may be started
     };
     const std::vector<Case> cases{
         {{"own", "cwd", "p1", "p2"}, {}, {}, "own"},
@@ -54,9 +55,12 @@ TEST(ProgramStart, FirstRunnableFileWins) {
     };
     for (const Case& c : cases) {
         t.clear();
-        for (const auto& l : c.runnable) writeStub(t.folder(l) / "test.exe", l, t.record);
-        for (const auto& l : c.notRunnable) writeStub(t.folder(l) / "test.exe", l, t.record, false);
-        for (const auto& l : c.folders) fs::create_directory(t.folder(l) / "test.exe");
+        for (const auto& l : c.runnable)
+            writeStub(t.folder(l) / "test.exe", l, t.record);
+        for (const auto& l : c.notRunnable)
+            writeStub(t.folder(l) / "test.exe", l, t.record, false);
+        for (const auto& l : c.folders)
+            fs::create_directory(t.folder(l) / "test.exe");
         const auto found = lab::findProgram("test.exe", t.places);
         if (c.winner.empty()) {
             EXPECT_FALSE(found) << *found;
@@ -73,7 +77,8 @@ TEST(ProgramStart, FirstRunnableFileWins) {
 // directory and is not left as a child of the starter.
 TEST(ProgramStart, StartsDetachedWithoutArgumentsInCurrentDirectory) {
     Places t;
-    for (const std::string l : {"own", "cwd", "p1"}) writeStub(t.folder(l) / "test.exe", l, t.record);
+    for (const std::string l : {"own", "cwd", "p1"})
+        writeStub(t.folder(l) / "test.exe", l, t.record);
     std::vector<std::string> expected;
     for (const std::string l : {"own", "cwd", "p1"}) {
         ASSERT_TRUE(lab::startByName("test.exe", t.places));

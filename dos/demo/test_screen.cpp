@@ -59,14 +59,16 @@ void DrawTestScreen() {
     SetColor(13);
     Ellipse(500, 160, 0, 360, 8, 18);
     Ellipse(500, 160, 0, 180, 40, 25);
-    for (int x = 0; x < 64; ++x) PutPixel(330 + x, 230 + (x % 8), x % 16);
+    for (int x = 0; x < 64; ++x)
+        PutPixel(330 + x, 230 + (x % 8), x % 16);
 
     // A filled spectrum-like shape.
     SetColor(0);
     SetFillStyle(SolidFill, 7);
     Bar(337, 300, 634, 429);
     MoveTo(356, 380);
-    for (int j = 0; j < 20; ++j) LineTo(356 + j * 4, 380 - (60 - j * 3));
+    for (int j = 0; j < 20; ++j)
+        LineTo(356 + j * 4, 380 - (60 - j * 3));
     LineTo(432, 380);
     Line(340, 380, 630, 380);
     SetFillStyle(SolidFill, 2);

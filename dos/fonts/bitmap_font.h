@@ -5,7 +5,7 @@
 namespace dos {
 
 class BitmapFont {
-public:
+  public:
     static const BitmapFont& vga8();  // the graphics library's default 8x8 font
     static const BitmapFont& vga16(); // the console's 8x16 text cells
 
@@ -16,7 +16,7 @@ public:
 
     BitmapFont(const std::uint8_t* data, int height) : data_(data), height_(height) {}
 
-private:
+  private:
     const std::uint8_t* data_;
     int height_;
 };

@@ -8,15 +8,13 @@
 
 namespace dos {
 
-template <class Plot>
-void walkLine(Point a, Point b, Plot&& plot) {
+template <class Plot> void walkLine(Point a, Point b, Plot&& plot) {
     const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
     for (;;) {
         plot(a.x, a.y);
-        if (a.x == b.x && a.y == b.y)
-            return;
+        if (a.x == b.x && a.y == b.y) return;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

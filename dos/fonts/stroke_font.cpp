@@ -21,25 +21,29 @@ struct SizeMetrics {
 };
 
 constexpr std::array<SizeMetrics, 11> kSizes = {{
-    {0, 0, 0, 0},         // unused: sizes count from 1
-    {3, 0.30, 0.25, 0.26}, // 1
-    {6, 0.50, 0.40, 0.43}, // 2
-    {6, 0.75, 0.60, 0.58}, // 3: viewer lines of 46 characters in 593 columns
+    {0, 0, 0, 0},                  // unused: sizes count from 1
+    {3, 0.30, 0.25, 0.26},         // 1
+    {6, 0.50, 0.40, 0.43},         // 2
+    {6, 0.75, 0.60, 0.58},         // 3: viewer lines of 46 characters in 593 columns
     {8, 22.0 / 21, 5.0 / 7, 0.83}, // 4: capitals 8..30 rows below the top, descenders to 35
-    {10, 1.30, 0.95, 1.06}, // 5
-    {12, 1.55, 1.10, 1.25}, // 6
-    {14, 1.90, 1.35, 1.55}, // 7
-    {14, 60.0 / 21, 2.00, 2.20}, // 8: the numerals of the demonstration boxes
-    {16, 3.20, 2.30, 2.50}, // 9
-    {18, 3.60, 2.60, 2.80}, // 10
+    {10, 1.30, 0.95, 1.06},        // 5
+    {12, 1.55, 1.10, 1.25},        // 6
+    {14, 1.90, 1.35, 1.55},        // 7
+    {14, 60.0 / 21, 2.00, 2.20},   // 8: the numerals of the demonstration boxes
+    {16, 3.20, 2.30, 2.50},        // 9
+    {18, 3.60, 2.60, 2.80},        // 10
 }};
 
 constexpr int kCapTopUnits = -12;
 constexpr int kBaselineUnits = 9;
 
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int roundHalfUp(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
-int clampSize(int size) { return size < 1 ? 1 : (size > 10 ? 10 : size); }
+int clampSize(int size) {
+    return size < 1 ? 1 : (size > 10 ? 10 : size);
+}
 
 // Codes outside the font's range are drawn as the empty glyph of DEL (127), with its plain advance.
 int glyphIndex(unsigned char code) {
@@ -48,7 +52,7 @@ int glyphIndex(unsigned char code) {
 
 struct ScaledGlyph {
     int advance = 0;
-    int first = 0, count = 0; // segments[first .. first + count) of the size
+    int first = 0, count = 0;  // segments[first .. first + count) of the size
     std::optional<Point> fill; // relative to the glyph's top-left corner
 };
 
@@ -61,8 +65,7 @@ struct ScaledSize {
 Point scalePoint(const SizeMetrics& m, int left, int ux, int uy) {
     const double x = (ux - left) * m.widthScale;
     double y = m.capTop + (std::min(uy, kBaselineUnits) - kCapTopUnits) * m.capScale;
-    if (uy > kBaselineUnits)
-        y += (uy - kBaselineUnits) * m.descScale;
+    if (uy > kBaselineUnits) y += (uy - kBaselineUnits) * m.descScale;
     return {roundHalfUp(x), roundHalfUp(y)};
 }
 
@@ -78,27 +81,26 @@ std::optional<Point> checkedFillPoint(const std::vector<Segment>& segs, int firs
     --minX, --minY, ++maxX, ++maxY; // a free margin all round, from which "outside" is flooded
     const int w = maxX - minX + 1, h = maxY - minY + 1;
     std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h, 0); // 0 free, 1 ink, 2 outside
-    auto at = [&](int x, int y) -> std::uint8_t& { return px[static_cast<std::size_t>(y - minY) * w + (x - minX)]; };
+    auto at = [&](int x, int y) -> std::uint8_t& {
+        return px[static_cast<std::size_t>(y - minY) * w + (x - minX)];
+    };
     for (int i = first; i < first + count; ++i)
         walkLine(segs[i].a, segs[i].b, [&](int x, int y) { at(x, y) = 1; });
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (at(p.x + dx, p.y + dy) == 1)
-                return std::nullopt;
+            if (at(p.x + dx, p.y + dy) == 1) return std::nullopt;
     std::deque<Point> todo{{minX, minY}};
     at(minX, minY) = 2;
     while (!todo.empty()) {
         const Point q = todo.front();
         todo.pop_front();
         for (Point n : {Point{q.x + 1, q.y}, Point{q.x - 1, q.y}, Point{q.x, q.y + 1}, Point{q.x, q.y - 1}}) {
-            if (n.x < minX || n.x > maxX || n.y < minY || n.y > maxY || at(n.x, n.y) != 0)
-                continue;
+            if (n.x < minX || n.x > maxX || n.y < minY || n.y > maxY || at(n.x, n.y) != 0) continue;
             at(n.x, n.y) = 2;
             todo.push_back(n);
         }
     }
-    if (at(p.x, p.y) == 2)
-        return std::nullopt;
+    if (at(p.x, p.y) == 2) return std::nullopt;
     return p;
 }
 
@@ -119,8 +121,7 @@ ScaledSize scaleFont(const SizeMetrics& m) {
                 continue;
             }
             const Point cur = scalePoint(m, def.left, p[0], p[1]);
-            if (prev)
-                s.segments.push_back({*prev, cur});
+            if (prev) s.segments.push_back({*prev, cur});
             prev = cur;
         }
         out.count = static_cast<int>(s.segments.size()) - out.first;
@@ -149,8 +150,7 @@ struct Placement {
     int x, y, width;
     TextDir dir;
     Point operator()(int pen, Point p) const {
-        if (dir == TextDir::Horizontal)
-            return {x + pen + p.x, y + p.y};
+        if (dir == TextDir::Horizontal) return {x + pen + p.x, y + p.y};
         return {x + p.y, y + width - (pen + p.x)};
     }
 };
@@ -163,7 +163,8 @@ const StrokeFont& StrokeFont::triplex() {
     return font;
 }
 
-void StrokeFont::layout(std::string_view cp866, int x, int y, int size, TextDir dir, std::vector<Segment>& out) const {
+void StrokeFont::layout(std::string_view cp866, int x, int y, int size, TextDir dir,
+                        std::vector<Segment>& out) const {
     const ScaledSize& s = tables().sizes[clampSize(size)];
     const Placement place{x, y, dir == TextDir::Vertical ? textWidth(cp866, size) : 0, dir};
     int pen = 0;
@@ -183,12 +184,13 @@ int StrokeFont::textWidth(std::string_view cp866, int size) const {
     return w;
 }
 
-int StrokeFont::textHeight(int size) const { return tables().sizes[clampSize(size)].height; }
+int StrokeFont::textHeight(int size) const {
+    return tables().sizes[clampSize(size)].height;
+}
 
 std::optional<Point> StrokeFont::fillPoint(unsigned char code, int x, int y, int size, TextDir dir) const {
     const ScaledGlyph& g = tables().sizes[clampSize(size)].glyphs[glyphIndex(code)];
-    if (!g.fill)
-        return std::nullopt;
+    if (!g.fill) return std::nullopt;
     return Placement{x, y, g.advance, dir}(0, *g.fill);
 }
 

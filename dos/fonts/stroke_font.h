@@ -22,7 +22,7 @@ struct Segment {
 };
 
 class StrokeFont {
-public:
+  public:
     static const StrokeFont& triplex();
 
     // Appends the strokes of `cp866` drawn at `size` with the text's top-left corner at (x, y).

@@ -13,7 +13,7 @@ inline constexpr int kGlyphCount = kLastCode - kFirstCode + 1;
 inline constexpr std::int8_t kPenUp = -128;
 
 struct GlyphDef {
-    std::int8_t left, right;   // the advance runs from left to right
+    std::int8_t left, right;    // the advance runs from left to right
     std::uint16_t first, count; // the glyph's points: points[2 * first] onwards, count pairs
     std::uint8_t hasFill;       // 1 when the glyph is a closed outline with fill point (fillX, fillY)
     std::int8_t fillX, fillY;

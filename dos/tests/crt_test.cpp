@@ -14,7 +14,8 @@ TEST_F(CrtTest, ExtendedKeysGiveZeroThenTheirScanCode) {
     backend.press(keys::F1);
     backend.type("HЖ\r");
     std::vector<int> codes;
-    for (int i = 0; i < 13; ++i) codes.push_back(ReadKey());
+    for (int i = 0; i < 13; ++i)
+        codes.push_back(ReadKey());
     EXPECT_EQ(codes, (std::vector<int>{0, 72, 0, 80, 0, 75, 0, 77, 0, 59, 'H', 0x86, 13}));
 }
 
@@ -33,7 +34,8 @@ TEST_F(CrtTest, ScriptedKeysArriveWhenAskedAtATimeOrAfterPolls) {
     backend.pressAt(2'000'000'000, keys::plain('b'));
     backend.press(keys::plain('c'));
     int polls = 0;
-    while (!KeyPressed()) ++polls;
+    while (!KeyPressed())
+        ++polls;
     EXPECT_EQ(polls, 99);
     EXPECT_EQ(ReadKey(), 'a');
     while (!KeyPressed()) {
@@ -109,7 +111,7 @@ TEST_F(CrtTest, LineInputEchoesInCellsAndEditsWithBackspace) {
     EXPECT_GT(count(11, 256, 176, 263, 191), 0);
     EXPECT_GT(count(11, 272, 176, 279, 191), 0);
     EXPECT_EQ(count(11, 280, 176, 287, 191), 0);
-    EXPECT_EQ(count(11) , count(11, 256, 176, 279, 191));
+    EXPECT_EQ(count(11), count(11, 256, 176, 279, 191));
     EXPECT_EQ(WhereX(), 1);
     EXPECT_EQ(WhereY(), 13);
     // Backspace blanks its cell to black, also over a drawn background.
@@ -149,11 +151,18 @@ TEST(LineNumbers, WholeAndRealNumbersAreParsedStrictly) {
         std::optional<double> real;
     };
     const Case cases[] = {
-        {"16", 16, 16.0},     {"  -5 ", -5, -5.0},   {"+7", 7, 7.0},         {"6.8", std::nullopt, 6.8},
-        {"1e1", std::nullopt, 10.0},                 {"", std::nullopt, std::nullopt},
-        {"12a", std::nullopt, std::nullopt},         {"--1", std::nullopt, std::nullopt},
-        {"nan", std::nullopt, std::nullopt},         {"inf", std::nullopt, std::nullopt},
-        {"0x10", std::nullopt, std::nullopt},        {"1 2", std::nullopt, std::nullopt},
+        {"16", 16, 16.0},
+        {"  -5 ", -5, -5.0},
+        {"+7", 7, 7.0},
+        {"6.8", std::nullopt, 6.8},
+        {"1e1", std::nullopt, 10.0},
+        {"", std::nullopt, std::nullopt},
+        {"12a", std::nullopt, std::nullopt},
+        {"--1", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"inf", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"1 2", std::nullopt, std::nullopt},
         {"99999999999999999999", std::nullopt, 1e20},
     };
     for (const Case& c : cases) {

@@ -13,14 +13,15 @@
 namespace dos::test {
 
 class DosTest : public ::testing::Test {
-protected:
+  protected:
     explicit DosTest(PlatformFaults faults = {}) : backend(faults), m(backend) {}
 
     // Number of pixels of colour c inside (x1,y1)-(x2,y2), or on the whole screen.
     int count(int c, int x1 = 0, int y1 = 0, int x2 = 639, int y2 = 479) const {
         int n = 0;
         for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += m.screen.get(x, y) == c;
+            for (int x = x1; x <= x2; ++x)
+                n += m.screen.get(x, y) == c;
         return n;
     }
     // True when every pixel satisfies `inSet` exactly where its colour is c.

@@ -71,7 +71,8 @@ TEST_F(GraphTest, DottedLineAndRelativeLinesFromTheCurrentPosition) {
     SetColor(7);
     SetLineStyle(DottedLn, 0, NormWidth);
     Line(0, 0, 15, 0);
-    for (int x = 0; x < 16; ++x) EXPECT_EQ(GetPixel(x, 0), (x % 4) < 2 ? 7 : 0) << x;
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(GetPixel(x, 0), (x % 4) < 2 ? 7 : 0) << x;
     SetLineStyle(SolidLn, 0, NormWidth);
     MoveTo(40, 195);
     LineRel(0, -35); // one bit 1 of a stream trace: up, right, down, right

@@ -20,7 +20,8 @@ Box inkBox(const Machine& m, int c) {
     Box b;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            if (m.screen.get(x, y) == c) b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+            if (m.screen.get(x, y) == c)
+                b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
     return b;
 }
 
@@ -71,7 +72,8 @@ TEST_F(TextTest, RedrawingInBlackErasesTextExactly) {
 TEST_F(TextTest, DefaultFontKeepsToItsCellsAndArrowsAreItsCodes24And25) {
     SetColor(15);
     OutTextXY(8, 16, "↑↓");
-    EXPECT_EQ(ToCp866("↑a↓"), std::string("\x18" "a\x19"));
+    EXPECT_EQ(ToCp866("↑a↓"), std::string("\x18"
+                                          "a\x19"));
     const Box b = inkBox(m, 15);
     EXPECT_GE(b.x1, 8);
     EXPECT_LE(b.x2, 23);

@@ -8,7 +8,8 @@ namespace {
 using VgaTest = DosTest;
 
 TEST_F(VgaTest, PaletteRegistersAndDacStartAtTheirDefaults) {
-    const std::array<std::uint8_t, 17> expected = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63, 0};
+    const std::array<std::uint8_t, 17> expected = {0,  1,  2,  3,  4,  5,  20, 7, 56,
+                                                   57, 58, 59, 60, 61, 62, 63, 0};
     EXPECT_EQ(BiosReadPaletteRegisters(), expected);
     EXPECT_EQ(BiosDisplayCombination(), 0x1A);
     struct Case {
@@ -44,7 +45,8 @@ TEST_F(VgaTest, DacPortsReadAndWriteTriplesWithAutoIncrement) {
     // A fade step: each saved component scaled by level / 64, rounded down, written at a retrace.
     const auto regs = BiosReadPaletteRegisters();
     std::array<Rgb6, 17> saved;
-    for (int i = 0; i < 17; ++i) saved[i] = m.vga.dac(regs[i]);
+    for (int i = 0; i < 17; ++i)
+        saved[i] = m.vga.dac(regs[i]);
     WaitRetrace();
     const int level = 62;
     for (int i = 0; i < 17; ++i) {
@@ -69,17 +71,20 @@ TEST_F(VgaTest, RetracesComeSixtyTimesASecondOnTheVirtualClock) {
     Delay(5);
     WaitRetrace();
     EXPECT_EQ(backend.now(), 50'000'000u);
-    for (int i = 0; i < 33; ++i) WaitRetrace(); // a whole fade: 33 frames
+    for (int i = 0; i < 33; ++i)
+        WaitRetrace(); // a whole fade: 33 frames
     EXPECT_EQ(backend.retraces().size(), 36u);
     EXPECT_EQ(backend.now(), 600'000'000u);
 }
 
 class NotVgaTest : public DosTest {
-protected:
+  protected:
     NotVgaTest() : DosTest({.notVga = true}) {}
 };
 
-TEST_F(NotVgaTest, DisplayCombinationServiceIsMissing) { EXPECT_NE(BiosDisplayCombination(), 0x1A); }
+TEST_F(NotVgaTest, DisplayCombinationServiceIsMissing) {
+    EXPECT_NE(BiosDisplayCombination(), 0x1A);
+}
 
 // Copies byte columns x1/8..x2/8 of rows y1..y2 so that row y1 lands on row `to`, as a text viewer
 // scrolls its band: write mode 1, one read and one write per byte, then the defaults back.
@@ -102,13 +107,16 @@ void ScrollBand(int x1, int y1, int x2, int y2, int to) {
     OutPortW(0x3C4, 0x0F02);
 }
 
-std::uint8_t pattern(int x, int y) { return static_cast<std::uint8_t>((x * 7 + y * 13 + (x * y) / 5) & 15); }
+std::uint8_t pattern(int x, int y) {
+    return static_cast<std::uint8_t>((x * 7 + y * 13 + (x * y) / 5) & 15);
+}
 
 class BandCopyTest : public DosTest {
-protected:
+  protected:
     void SetUp() override {
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) m.screen.set(x, y, pattern(x, y));
+            for (int x = 0; x < 640; ++x)
+                m.screen.set(x, y, pattern(x, y));
     }
     // Rows [from, from + n) moved to [to, to + n) within columns 16..623; all else untouched.
     void expectMoved(int from, int n, int to) {

@@ -18,7 +18,7 @@ namespace {
 // Each test runs in a scratch folder of its own as the current directory, where the menu keeps
 // "sys.txt".
 class Menu : public ::testing::Test {
-protected:
+  protected:
     labtest::ScratchDir dir;
     fs::path before = fs::current_path();
     forms::RecordingDialogs dialogs;
@@ -72,13 +72,15 @@ TEST_F(Menu, CountsKnowledgeChecksAndStartsEachProgramByName) {
     TForm1 menu(dialogs);
     recordStarts(menu);
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{0, 0, 0, 0}));
-    for (int i = 0; i < 3; ++i) menu.Button4->click();
+    for (int i = 0; i < 3; ++i)
+        menu.Button4->click();
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{3, 0, 0, 0}));
     EXPECT_EQ(menu.kol_zapuskov, 3);
     menu.Button2->click();
     menu.Button3->click();
     menu.Button1->click(); // the theory window is not there yet: nothing happens
-    EXPECT_EQ(starts, (std::vector<std::string>{"test.exe", "test.exe", "test.exe", "dopusk.exe", "praktik.exe"}));
+    EXPECT_EQ(starts,
+              (std::vector<std::string>{"test.exe", "test.exe", "test.exe", "dopusk.exe", "praktik.exe"}));
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{3, 0, 0, 0}));
 
     // A second menu in the same directory starts counting again.
@@ -102,7 +104,8 @@ TEST_F(Menu, StartsTheQuizFoundInTheCurrentDirectory) {
     const fs::path record = dir.path / "record.txt";
     labtest::writeStub(dir.path / "test.exe", "cwd", record);
     TForm1 menu(dialogs);
-    for (int i = 0; i < 3; ++i) menu.Button4->click();
+    for (int i = 0; i < 3; ++i)
+        menu.Button4->click();
     const std::string line = "cwd|" + dir.path.string() + "|0|";
     EXPECT_EQ(labtest::waitForLines(record, 3), (std::vector<std::string>(3, line)));
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{3, 0, 0, 0}));
@@ -149,7 +152,10 @@ TEST_F(Menu, ExitRemovesTheFileAndEndsAtOnce) {
     int exits = 0, closes = 0;
     menu.exitProcess = [&] { ++exits; };
     const auto close = menu.onClose;
-    menu.onClose = [&] { ++closes; close(); };
+    menu.onClose = [&] {
+        ++closes;
+        close();
+    };
     menu.show();
     menu.Button5->click();
     EXPECT_FALSE(fs::exists(counter()));

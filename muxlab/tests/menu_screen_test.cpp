@@ -11,7 +11,7 @@ using namespace dos::keys;
 using Keys = std::vector<dos::KeyStroke>;
 
 class MenuTest : public MuxTest {
-protected:
+  protected:
     MenuTest() { StartGraphics(); }
 };
 
@@ -82,12 +82,15 @@ TEST_F(MenuTest, BorderIsTwoPixelsAtFirstAndThreeAfterTheThickFrame) {
     // "Краткая теория" brings the menu back, drawn now in the three-pixel style of the frame.
     Press({Down, Enter, Esc});
     MenuScreen();
-    for (int x : {0, 1, 638, 639}) EXPECT_EQ(Pixel(x, 240), White) << x;
+    for (int x : {0, 1, 638, 639})
+        EXPECT_EQ(Pixel(x, 240), White) << x;
     EXPECT_EQ(Pixel(2, 240), Blue);
     EXPECT_EQ(Pixel(637, 240), Blue);
     EXPECT_EQ(ExitCodeOf(MenuKeyLoop), 1);
-    for (int x : {0, 1, 2, 637, 638, 639}) EXPECT_EQ(Pixel(x, 240), White) << x;
-    for (int y : {0, 1, 2, 477, 478, 479}) EXPECT_EQ(Pixel(320, y), White) << y;
+    for (int x : {0, 1, 2, 637, 638, 639})
+        EXPECT_EQ(Pixel(x, 240), White) << x;
+    for (int y : {0, 1, 2, 477, 478, 479})
+        EXPECT_EQ(Pixel(320, y), White) << y;
     EXPECT_EQ(Pixel(3, 240), Blue);
     EXPECT_EQ(Pixel(636, 240), Blue);
     EXPECT_EQ(m.graph.lineThickness(), dos::ThickWidth) << "the thick style stays in effect";

@@ -17,7 +17,7 @@
 namespace muxlab::test {
 
 class Lab {
-public:
+  public:
     explicit Lab(dos::PlatformFaults faults = {}) : backend(faults), m(backend) {
         LastKey = 0;
         LeftToMenu = false;
@@ -32,7 +32,8 @@ public:
     }
 
     void Press(const std::vector<dos::KeyStroke>& keys) {
-        for (const auto& k : keys) backend.press(k);
+        for (const auto& k : keys)
+            backend.press(k);
     }
 
     // Runs `body` until it returns (nothing) or ends the program (its exit code).
@@ -74,8 +75,10 @@ public:
         int found = 0;
         for (int k = 1; k <= kMenuItems; ++k) {
             const int c = FrameColour(k, true);
-            if (c == White && FrameColour(k) == White && !found) found = k;
-            else if (c != Blue) return 0;
+            if (c == White && FrameColour(k) == White && !found)
+                found = k;
+            else if (c != Blue)
+                return 0;
         }
         return found;
     }
@@ -85,7 +88,7 @@ public:
 };
 
 class MuxTest : public ::testing::Test, public Lab {
-protected:
+  protected:
     explicit MuxTest(dos::PlatformFaults faults = {}) : Lab(faults) {}
 };
 

@@ -11,22 +11,25 @@ namespace {
 using Batch = std::vector<dos::HeadlessBackend::DacWrite>;
 
 class PalFadeTest : public MuxTest {
-protected:
+  protected:
     PalFadeTest() { StartGraphics(); }
 
     // The DAC writes since `from`, grouped by the moment they were made.
     std::vector<Batch> Batches(std::size_t from = 0) const {
         std::map<std::uint64_t, Batch> byTime;
         const auto& writes = backend.dacWrites();
-        for (std::size_t i = from; i < writes.size(); ++i) byTime[writes[i].at].push_back(writes[i]);
+        for (std::size_t i = from; i < writes.size(); ++i)
+            byTime[writes[i].at].push_back(writes[i]);
         std::vector<Batch> out;
-        for (auto& [at, batch] : byTime) out.push_back(batch);
+        for (auto& [at, batch] : byTime)
+            out.push_back(batch);
         return out;
     }
 
     std::array<dos::Rgb6, 256> Dac() const {
         std::array<dos::Rgb6, 256> d;
-        for (int i = 0; i < 256; ++i) d[i] = m.vga.dac(i);
+        for (int i = 0; i < 256; ++i)
+            d[i] = m.vga.dac(i);
         return d;
     }
 };
@@ -35,18 +38,21 @@ const std::set<int> kSelectedEntries = {0, 1, 2, 3, 4, 5, 7, 20, 56, 57, 58, 59,
 
 TEST_F(PalFadeTest, EachFadeIsThirtyThreeBatchesOfSeventeenWritesAtTheirOwnRetraces) {
     for (auto fade : {&FadeOut, &FadeIn}) {
-        const std::size_t writesBefore = backend.dacWrites().size(), retracesBefore = backend.retraces().size();
+        const std::size_t writesBefore = backend.dacWrites().size(),
+                          retracesBefore = backend.retraces().size();
         fade();
         const auto batches = Batches(writesBefore);
         ASSERT_EQ(batches.size(), 33u);
         ASSERT_EQ(backend.retraces().size() - retracesBefore, 33u);
-        const std::set<std::uint64_t> retraces(backend.retraces().begin() + retracesBefore, backend.retraces().end());
+        const std::set<std::uint64_t> retraces(backend.retraces().begin() + retracesBefore,
+                                               backend.retraces().end());
         EXPECT_EQ(retraces.size(), 33u) << "one retrace per step";
         for (const Batch& b : batches) {
             ASSERT_EQ(b.size(), 17u);
             EXPECT_TRUE(retraces.count(b.front().at)) << "a batch that does not start at a retrace";
             std::set<int> entries;
-            for (const auto& w : b) entries.insert(w.index);
+            for (const auto& w : b)
+                entries.insert(w.index);
             // 16 palette registers and the border: register 0 and the border both select entry 0.
             EXPECT_EQ(entries, kSelectedEntries);
         }
@@ -89,20 +95,23 @@ TEST_F(PalFadeTest, FadeInRestoresExactlyWhatFadeOutRead) {
     FadeOut();
     const auto dark = Dac();
     for (int i = 0; i < 256; ++i) {
-        if (kSelectedEntries.count(i)) EXPECT_EQ(dark[i], dos::Rgb6{}) << "entry " << i;
-        else EXPECT_EQ(dark[i], before[i]) << "entry " << i;
+        if (kSelectedEntries.count(i))
+            EXPECT_EQ(dark[i], dos::Rgb6{}) << "entry " << i;
+        else
+            EXPECT_EQ(dark[i], before[i]) << "entry " << i;
     }
     // The levels rise again in the opposite order.
     const std::size_t from = backend.dacWrites().size();
     FadeIn();
     const auto batches = Batches(from);
     ASSERT_EQ(batches.size(), 33u);
-    for (const auto& w : batches.front()) EXPECT_EQ(w.colour, dos::Rgb6{});
+    for (const auto& w : batches.front())
+        EXPECT_EQ(w.colour, dos::Rgb6{});
     EXPECT_EQ(Dac(), before);
 }
 
 class PalFadeNoVgaTest : public MuxTest {
-protected:
+  protected:
     PalFadeNoVgaTest() : MuxTest({.notVga = true}) {}
 };
 

@@ -14,7 +14,9 @@ constexpr std::uint64_t kStepsPerPass = std::uint64_t{kSweepRight - kSweepLeft +
 
 using Frame = std::vector<std::uint8_t>;
 
-int At(const Frame& f, int x, int y) { return f[static_cast<std::size_t>(y) * 640 + x]; }
+int At(const Frame& f, int x, int y) {
+    return f[static_cast<std::size_t>(y) * 640 + x];
+}
 
 // The title on a machine of its own, left by a key that arrives at the sweep's n-th key poll,
 // that is after n sweep steps.
@@ -31,7 +33,7 @@ Frame TitleAfterSteps(std::uint64_t steps, const char* snapshot = nullptr) {
 }
 
 class TitleTest : public MuxTest {
-protected:
+  protected:
     TitleTest() { StartGraphics(); }
 
     // The title, then the menu and its key loop, left by `key` and then Esc: the item framed at the end.
@@ -87,7 +89,8 @@ TEST_F(TitleTest, DrawsFrameBandAndTextsAtTheirPlaces) {
     int differences = 0;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            if (!(x == kSweepLeft && y == kSweepTop) && At(title, x, y) != At(expected, x, y) && differences++ < 5)
+            if (!(x == kSweepLeft && y == kSweepTop) && At(title, x, y) != At(expected, x, y) &&
+                differences++ < 5)
                 ADD_FAILURE() << "pixel (" << x << "," << y << ") is " << At(title, x, y) << ", not "
                               << At(expected, x, y);
     EXPECT_EQ(differences, 0);
@@ -116,7 +119,8 @@ TEST(TitleSweepTest, RecoloursNonBluePixelsColumnByColumnInColoursTwoToFifteen) 
     const Frame drawn = TitleAfterSteps(1);
     int written = 0;
     for (int x = kSweepLeft; x <= kSweepRight; ++x)
-        for (int y = kSweepTop; y <= kSweepBottom; ++y) written += At(drawn, x, y) != Blue;
+        for (int y = kSweepTop; y <= kSweepBottom; ++y)
+            written += At(drawn, x, y) != Blue;
     ASSERT_GT(written, 1000) << "the two name lines lie in the sweep rectangle";
 
     struct Case {
@@ -124,10 +128,10 @@ TEST(TitleSweepTest, RecoloursNonBluePixelsColumnByColumnInColoursTwoToFifteen) 
         const char* snapshot;
     };
     const Case cases[] = {
-        {5000, nullptr},                                 // first pass, in column 232
+        {5000, nullptr},                                           // first pass, in column 232
         {kStepsPerPass + kStepsPerPass / 2, "muxlab_title_sweep"}, // halfway through the second pass
-        {3 * kStepsPerPass, nullptr},                    // three whole passes: all in colour 4
-        {14 * kStepsPerPass + 100, nullptr},             // the fifteenth pass is in colour 2 again
+        {3 * kStepsPerPass, nullptr},                              // three whole passes: all in colour 4
+        {14 * kStepsPerPass + 100, nullptr},                       // the fifteenth pass is in colour 2 again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
@@ -135,7 +139,8 @@ TEST(TitleSweepTest, RecoloursNonBluePixelsColumnByColumnInColoursTwoToFifteen) 
         int wrong = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) {
-                const bool inside = x >= kSweepLeft && x <= kSweepRight && y >= kSweepTop && y <= kSweepBottom;
+                const bool inside =
+                    x >= kSweepLeft && x <= kSweepRight && y >= kSweepTop && y <= kSweepBottom;
                 const int want = inside ? SweptColour(At(drawn, x, y), x, y, c.steps) : At(drawn, x, y);
                 if (At(f, x, y) != want && wrong++ < 5)
                     ADD_FAILURE() << "pixel (" << x << "," << y << ") is " << At(f, x, y) << ", not " << want;

@@ -8,8 +8,12 @@
 using pamlab::Real48;
 
 namespace {
-long double Stored(long double v) { return Real48(v); }
-long double P2(int e) { return std::ldexp(1.0L, e); }
+long double Stored(long double v) {
+    return Real48(v);
+}
+long double P2(int e) {
+    return std::ldexp(1.0L, e);
+}
 } // namespace
 
 TEST(Real48, ZeroAtStart) {
@@ -27,20 +31,23 @@ TEST(Real48, DecimalEntriesAreHeldSlightlyAbove) {
 }
 
 TEST(Real48, StoreRoundsAtTheFortyFirstBit) {
-    struct Case { long double in, out; };
+    struct Case {
+        long double in, out;
+    };
     const Case cases[] = {
         {1.0L, 1.0L},
-        {1.0L + P2(-39), 1.0L + P2(-39)},                     // the last stored bit survives
-        {1.0L + P2(-40), 1.0L + P2(-39)},                     // 41st bit alone: upward, not to even
+        {1.0L + P2(-39), 1.0L + P2(-39)}, // the last stored bit survives
+        {1.0L + P2(-40), 1.0L + P2(-39)}, // 41st bit alone: upward, not to even
         {1.0L + P2(-39) + P2(-40), 1.0L + 2 * P2(-39)},
-        {1.0L + P2(-40) - P2(-63), 1.0L},                     // 41st bit 0: the rest is dropped
-        {-(1.0L + P2(-40)), -(1.0L + P2(-39))},               // upward in magnitude for negatives
-        {2.0L - P2(-40), 2.0L},                               // carry into the exponent
-        {P2(-128), P2(-128)},                                 // smallest exponent
-        {P2(-129), 0.0L},                                     // below it: zero
-        {P2(126) * (2.0L - P2(-39)), P2(126) * (2.0L - P2(-39))},   // largest value
+        {1.0L + P2(-40) - P2(-63), 1.0L},                         // 41st bit 0: the rest is dropped
+        {-(1.0L + P2(-40)), -(1.0L + P2(-39))},                   // upward in magnitude for negatives
+        {2.0L - P2(-40), 2.0L},                                   // carry into the exponent
+        {P2(-128), P2(-128)},                                     // smallest exponent
+        {P2(-129), 0.0L},                                         // below it: zero
+        {P2(126) * (2.0L - P2(-39)), P2(126) * (2.0L - P2(-39))}, // largest value
     };
-    for (const Case& c : cases) EXPECT_EQ(Stored(c.in), c.out) << static_cast<double>(c.in);
+    for (const Case& c : cases)
+        EXPECT_EQ(Stored(c.in), c.out) << static_cast<double>(c.in);
 }
 
 TEST(Real48, ValuesItCannotHold) {

@@ -16,7 +16,9 @@
 
 using namespace quizrun;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -31,7 +33,7 @@ std::string bank(int n) {
 }
 
 class QuizRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
@@ -71,7 +73,8 @@ protected:
     std::optional<int> ended;
 };
 
-const QString kResult = QStringLiteral("Вы закончили тест\n\nправильно %1\n\nнеправильно %2\n\nЗапусков теста %3");
+const QString kResult =
+    QStringLiteral("Вы закончили тест\n\nправильно %1\n\nнеправильно %2\n\nЗапусков теста %3");
 
 } // namespace
 
@@ -118,7 +121,8 @@ TEST_F(QuizRun, AnswersCompareExactly) {
         return QString::fromStdString(prefix + std::to_string(form1->zadannyeAt(form1->nomer())));
     };
     // Wrong: the filler, an empty answer, another case, a trailing blank, another case in Cyrillic.
-    for (const QString& text : {QStringLiteral("482957"), QString(), typed("A"), typed("a") + " ", typed("б")}) {
+    for (const QString& text :
+         {QStringLiteral("482957"), QString(), typed("A"), typed("a") + " ", typed("б")}) {
         const int before = form1->nomer();
         form1->otvet->setText(text);
         form1->OtvetgotovClick();
@@ -135,7 +139,8 @@ TEST_F(QuizRun, AnswersCompareExactly) {
 TEST_F(QuizRun, QuestionTextIsCutIntoLinesOf63) {
     const std::string long130(130, 'x'), exact63(63, 'y');
     std::string s;
-    for (int k = 0; k < 10; ++k) s += long130 + "\r\n" + exact63 + "\r\nend of question\r\n1\r\nend\r\n";
+    for (int k = 0; k < 10; ++k)
+        s += long130 + "\r\n" + exact63 + "\r\nend of question\r\n1\r\nend\r\n";
     writeBank(s);
     open();
     form1->nachalo->click();
@@ -146,7 +151,8 @@ TEST_F(QuizRun, QuestionTextIsCutIntoLinesOf63) {
     EXPECT_EQ(lines[1], QString(63, 'x'));
     EXPECT_EQ(lines[2], QString(4, 'x'));
     EXPECT_EQ(lines[3], QString(63, 'y'));
-    for (int i = 4; i < 13; ++i) EXPECT_EQ(lines[i], "") << i;
+    for (int i = 4; i < 13; ++i)
+        EXPECT_EQ(lines[i], "") << i;
 }
 
 TEST_F(QuizRun, CounterIsReadBeforeTheAnswer) {
@@ -162,7 +168,8 @@ TEST_F(QuizRun, CounterIsReadBeforeTheAnswer) {
     EXPECT_EQ(form1->vopros->text(), shown);
     EXPECT_FALSE(form1->otvet->text().isEmpty());
     lab::writeLaunchCounter("sys.txt", 3);
-    for (int p = 1; p <= 9; ++p) answer(p <= 4);
+    for (int p = 1; p <= 9; ++p)
+        answer(p <= 4);
     lab::writeLaunchCounter("sys.txt", 7);
     answer(false);
     EXPECT_EQ(lastText(), kResult.arg(4).arg(6).arg(7));
@@ -174,7 +181,8 @@ TEST_F(QuizRun, SecondStartKeepsTheScore) {
     form1->nachalo->click();
     EXPECT_TRUE(form3->isVisible());
     EXPECT_EQ(form3->pos(), QPoint(278, 100));
-    for (int p = 1; p <= 3; ++p) answer(true);
+    for (int p = 1; p <= 3; ++p)
+        answer(true);
     form1->move(600, 300);
     form1->menuStart->trigger();
     EXPECT_EQ(form3->pos(), QPoint(278, 100));
@@ -185,7 +193,8 @@ TEST_F(QuizRun, SecondStartKeepsTheScore) {
     EXPECT_EQ(form1->nomer(), 1);
     EXPECT_EQ(form1->zadannyeAt(1), first);
     answer(true);
-    for (int p = 2; p <= 10; ++p) answer(p <= 3);
+    for (int p = 2; p <= 10; ++p)
+        answer(p <= 3);
     EXPECT_EQ(lastText(), kResult.arg(3).arg(7).arg(1));
 }
 
@@ -211,14 +220,15 @@ TEST_F(QuizRun, BankMessages) {
     EXPECT_EQ(ended, 0);
 
     // No question read (a folder in place of the bank, then an empty bank): the test does not start.
-    const QString shortBank = QStringLiteral(
-        "Количество вопросов в тесте превышает количество вопросов в базе данных пожалуйста обновите Базу Данных");
+    const QString shortBank = QStringLiteral("Количество вопросов в тесте превышает количество вопросов в "
+                                             "базе данных пожалуйста обновите Базу Данных");
     QDir().mkdir("system.db");
     form1->nachalo->click();
     QDir().rmdir("system.db");
     writeBank("");
     form1->nachalo->click();
-    EXPECT_EQ(dialogs.texts(), (QStringList{"Не найден файл с вопросами", "Неверен формат Базы Данных", shortBank}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{"Не найден файл с вопросами", "Неверен формат Базы Данных", shortBank}));
     EXPECT_EQ(dialogs.shown[1].caption, "Error");
     EXPECT_EQ(dialogs.shown[2].icon, forms::MsgIcon::Error);
     EXPECT_TRUE(form1->Memo1->isVisible());
@@ -230,7 +240,8 @@ TEST_F(QuizRun, BankMessages) {
     writeBank(bank(3));
     form1->nachalo->click();
     EXPECT_EQ(lastText(), shortBank);
-    for (int p = 1; p <= 3; ++p) answer(p != 2);
+    for (int p = 1; p <= 3; ++p)
+        answer(p != 2);
     EXPECT_EQ(lastText(), kResult.arg(2).arg(1).arg(1));
 }
 
@@ -238,7 +249,8 @@ TEST_F(QuizRun, DatabaseFileThatCannotBeOpened) {
     QDir().mkdir("database.txt");
     open();
     form1->nachalo->click();
-    for (int p = 1; p <= 10; ++p) answer(true);
+    for (int p = 1; p <= 10; ++p)
+        answer(true);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].caption, "Confirm");
     EXPECT_EQ(dialogs.shown[1].text, "File access denied");

@@ -40,7 +40,8 @@ TEST(ShippedBank, FormAndSize) {
         ASSERT_GE(q.kol_otvetov, 1) << q.tekst[0];
         const std::string option = q.otvety[0] + ". ";
         bool found = false;
-        for (const std::string& line : q.tekst) found = found || line.starts_with(option);
+        for (const std::string& line : q.tekst)
+            found = found || line.starts_with(option);
         EXPECT_TRUE(found) << lab::decodeToUtf8(lab::CodePage::Cp1251, q.tekst[0]);
     }
     EXPECT_EQ(lab::decodeToUtf8(lab::CodePage::Cp1251, bank.voprosy[1].tekst[0]),

@@ -16,7 +16,7 @@ using namespace quizrun;
 namespace {
 
 class StartUp : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path passwordFile(const std::string& utf8) {
         const std::filesystem::path path = dir.filePath("QZPassword.db").toStdString();
         std::ofstream(path, std::ios::binary) << lab::encodeFromUtf8(lab::CodePage::Cp1251, utf8);

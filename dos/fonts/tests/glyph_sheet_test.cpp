@@ -25,8 +25,7 @@ int strokeSection(Canvas& c, int top, int size) {
     for (int code = 32; code <= 254; ++code) {
         const std::string s(1, static_cast<char>(code));
         const int w = font.textWidth(s, size);
-        if (x + w > kWidth - 10)
-            x = 10, y += h + 4;
+        if (x + w > kWidth - 10) x = 10, y += h + 4;
         c.frame(x, y, x + w - 1, y + h - 1, 8);
         std::vector<dos::Segment> segs;
         font.layout(s, x, y, size, dos::TextDir::Horizontal, segs);
@@ -61,7 +60,8 @@ TEST(GlyphSheet, MatchesTheKeptFixture) {
     fixture = fixture.convertToFormat(QImage::Format_RGB888);
     bool same = !fixture.isNull() && fixture.width() == kWidth && fixture.height() == kHeight;
     for (int y = 0; same && y < kHeight; ++y)
-        same = std::equal(rgb.begin() + y * kWidth * 3, rgb.begin() + (y + 1) * kWidth * 3, fixture.constScanLine(y));
+        same = std::equal(rgb.begin() + y * kWidth * 3, rgb.begin() + (y + 1) * kWidth * 3,
+                          fixture.constScanLine(y));
     if (!same && dir) {
         const QImage now(rgb.data(), kWidth, kHeight, kWidth * 3, QImage::Format_RGB888);
         now.save(QString::fromLocal8Bit(dir) + QStringLiteral("/glyph_sheet.new.png"));

@@ -14,8 +14,7 @@ void Box::add(int x, int y) {
 }
 
 void Canvas::plot(int x, int y, std::uint8_t c) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_)
-        px_[static_cast<std::size_t>(y) * w_ + x] = c;
+    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<std::size_t>(y) * w_ + x] = c;
 }
 
 void Canvas::draw(const std::vector<dos::Segment>& segs, std::uint8_t c) {
@@ -38,8 +37,7 @@ void Canvas::glyph(const dos::BitmapFont& font, unsigned char code, int x, int y
     const std::uint8_t* rows = font.rows(code);
     for (int r = 0; r < font.height(); ++r)
         for (int b = 0; b < 8; ++b)
-            if (rows[r] & (0x80 >> b))
-                plot(x + b, y + r, c);
+            if (rows[r] & (0x80 >> b)) plot(x + b, y + r, c);
 }
 
 Box Canvas::floodFill(dos::Point seed, std::uint8_t fill, std::uint8_t border) {
@@ -56,11 +54,9 @@ Box Canvas::floodFill(dos::Point seed, std::uint8_t fill, std::uint8_t border) {
         changed.add(p.x, p.y);
         for (dos::Point n : {dos::Point{p.x + 1, p.y}, dos::Point{p.x - 1, p.y}, dos::Point{p.x, p.y + 1},
                              dos::Point{p.x, p.y - 1}}) {
-            if (n.x < 0 || n.y < 0 || n.x >= w_ || n.y >= h_)
-                continue;
+            if (n.x < 0 || n.y < 0 || n.x >= w_ || n.y >= h_) continue;
             const std::size_t i = static_cast<std::size_t>(n.y) * w_ + n.x;
-            if (seen[i] || px_[i] == border)
-                continue;
+            if (seen[i] || px_[i] == border) continue;
             seen[i] = true;
             todo.push_back(n);
         }
@@ -72,17 +68,16 @@ Box Canvas::extentOf(std::uint8_t c) const {
     Box b;
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x)
-            if (at(x, y) == c)
-                b.add(x, y);
+            if (at(x, y) == c) b.add(x, y);
     return b;
 }
 
 std::vector<std::uint8_t> Canvas::rgb() const {
     // The 16 colours of the VGA default palette.
-    static const std::uint8_t pal[16][3] = {
-        {0, 0, 0}, {0, 0, 170}, {0, 170, 0}, {0, 170, 170}, {170, 0, 0}, {170, 0, 170}, {170, 85, 0},
-        {170, 170, 170}, {85, 85, 85}, {85, 85, 255}, {85, 255, 85}, {85, 255, 255}, {255, 85, 85},
-        {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    static const std::uint8_t pal[16][3] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                            {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                            {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                            {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
     std::vector<std::uint8_t> out;
     out.reserve(px_.size() * 3);
     for (std::uint8_t c : px_)
@@ -102,6 +97,8 @@ Box extentOf(const std::vector<dos::Segment>& segs) {
     return b;
 }
 
-std::string cp866(const char* utf8) { return lab::encodeFromUtf8(lab::CodePage::Cp866, utf8); }
+std::string cp866(const char* utf8) {
+    return lab::encodeFromUtf8(lab::CodePage::Cp866, utf8);
+}
 
 } // namespace fonts_test

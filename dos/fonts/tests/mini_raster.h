@@ -17,7 +17,7 @@ struct Box {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, 0) {}
     int width() const { return w_; }
     int height() const { return h_; }
@@ -34,7 +34,7 @@ public:
     std::vector<std::uint8_t> rgb() const;
     bool writePng(const std::string& path) const;
 
-private:
+  private:
     int w_, h_;
     std::vector<std::uint8_t> px_;
 };

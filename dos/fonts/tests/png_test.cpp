@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string tempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+std::string tempPath(const char* name) {
+    return (std::filesystem::temp_directory_path() / name).string();
+}
 
 TEST(PngWriter, WritesAFileThatADecoderReadsBackExactly) {
     // 300 x 100 RGB is more than one stored deflate block (65535 bytes).
@@ -24,7 +26,8 @@ TEST(PngWriter, WritesAFileThatADecoderReadsBackExactly) {
     ASSERT_EQ(img.height(), h);
     img = img.convertToFormat(QImage::Format_RGB888);
     for (int y = 0; y < h; ++y)
-        ASSERT_TRUE(std::equal(rgb.begin() + y * w * 3, rgb.begin() + (y + 1) * w * 3, img.constScanLine(y))) << y;
+        ASSERT_TRUE(std::equal(rgb.begin() + y * w * 3, rgb.begin() + (y + 1) * w * 3, img.constScanLine(y)))
+            << y;
     std::filesystem::remove(path);
 }
 

@@ -14,7 +14,9 @@ using fonts_test::Box;
 using fonts_test::Canvas;
 using fonts_test::cp866;
 
-const StrokeFont& font() { return StrokeFont::triplex(); }
+const StrokeFont& font() {
+    return StrokeFont::triplex();
+}
 
 std::vector<Segment> layout(const std::string& s, int x, int y, int size, TextDir dir = TextDir::Horizontal) {
     std::vector<Segment> out;
@@ -22,9 +24,13 @@ std::vector<Segment> layout(const std::string& s, int x, int y, int size, TextDi
     return out;
 }
 
-std::string code(int c) { return std::string(1, static_cast<char>(c)); }
+std::string code(int c) {
+    return std::string(1, static_cast<char>(c));
+}
 
-int advance(int c, int size) { return font().textWidth(code(c), size); }
+int advance(int c, int size) {
+    return font().textWidth(code(c), size);
+}
 
 double averageAdvance(const std::vector<int>& codes, int size) {
     double sum = 0;
@@ -52,8 +58,7 @@ TEST(StrokeFont, Size4MetricsFitTheScreenLayouts) {
     // No glyph reaches below y + 35 nor above y.
     for (int c = 32; c <= 254; ++c) {
         const Box b = fonts_test::extentOf(layout(code(c), 0, 100, 4));
-        if (b.empty())
-            continue;
+        if (b.empty()) continue;
         EXPECT_LE(b.y2, 135) << "code " << c;
         EXPECT_GE(b.y1, 100) << "code " << c;
     }
@@ -70,9 +75,9 @@ TEST(StrokeFont, Size3ViewerLinesStayInTheirSlots) {
         }
     }
     // Lines of 46 characters, the longest a viewer holds, fit the panel from x 25 to 617.
-    for (const char* line : {"Для этого в каждом канале цифрового потока про",
-                             "скорости записи и считывания не совпадают, что",
-                             "Методические указания к лабораторной работе по"}) {
+    for (const char* line :
+         {"Для этого в каждом канале цифрового потока про", "скорости записи и считывания не совпадают, что",
+          "Методические указания к лабораторной работе по"}) {
         const std::string s = cp866(line);
         ASSERT_EQ(s.size(), 46u) << line;
         EXPECT_LE(font().textWidth(s, 3), 593) << line;
@@ -152,8 +157,7 @@ TEST(StrokeFont, FillPointsNeverLeakAtAnySizeOrDirection) {
     for (int size = 1; size <= 10; ++size)
         for (TextDir dir : {TextDir::Horizontal, TextDir::Vertical}) {
             const auto seed = font().fillPoint('1', 200, 100, size, dir);
-            if (!seed)
-                continue;
+            if (!seed) continue;
             EXPECT_GE(size, 3) << "a fill point where the outline has no room";
             Canvas c(640, 480);
             const auto segs = layout("1", 200, 100, size, dir);
