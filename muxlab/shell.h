@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/run_random.h"
+
 namespace muxlab {
 
 // Colours of the 16-colour default palette that the screens use.
@@ -16,6 +18,8 @@ inline constexpr std::uint8_t KeyEnter = 13, KeyEsc = 27, KeyUp = 72, KeyDown = 
 extern std::uint8_t LastKey;
 // Set when Esc left the first demonstration; the main loop then skips parts 3 and 4.
 extern bool LeftToMenu;
+// The run time's random generator: seed 0 at the program's start, reseeded only by parts 3 and 4.
+extern lab::RunTimeRandom Random;
 
 // The program block: start-up, title, then the menu and the parts for ever. Ends the program.
 [[noreturn]] void RunLab();
