@@ -12,7 +12,6 @@
 #include "dos/machine.h"
 #include "muxlab/menu_screen.h"
 #include "muxlab/pal_fade.h"
-#include "muxlab/run_random.h"
 #include "muxlab/shell.h"
 
 namespace muxlab::test {
@@ -22,7 +21,7 @@ class Lab {
     explicit Lab(dos::PlatformFaults faults = {}) : backend(faults), m(backend) {
         LastKey = 0;
         LeftToMenu = false;
-        RunRandom.setSeed(0);
+        Random.setSeed(0);
     }
 
     // The palette unit's start-up and the graphics start, as the program block does them.

@@ -1,5 +1,5 @@
-// The program's generator and its reseed from the time of day.
-#include "muxlab/run_random.h"
+// The reseed of the run time's generator from the time of day.
+#include "muxlab/randomize.h"
 
 #include <cstdint>
 
@@ -21,9 +21,9 @@ TEST(RandomizeTest, SeedIsTheTimeOfDayInTwoHalves) {
     for (const Case& c : cases) {
         Lab lab;
         lab.backend.setTimeOfDay(c.time);
-        RunRandom.setSeed(12345);
+        Random.setSeed(12345);
         Randomize();
-        EXPECT_EQ(RunRandom.seed(), c.seed) << c.time.hour << ":" << c.time.minute;
+        EXPECT_EQ(Random.seed(), c.seed) << c.time.hour << ":" << c.time.minute;
     }
 }
 
@@ -32,7 +32,7 @@ TEST(RandomizeTest, TheClockMovesTheSeed) {
     lab.backend.setTimeOfDay({10, 0, 0, 0});
     dos::Delay(1230);
     Randomize();
-    EXPECT_EQ(RunRandom.seed(), (1u * 256 + 23) << 16 | (10u * 256));
+    EXPECT_EQ(Random.seed(), (1u * 256 + 23) << 16 | (10u * 256));
 }
 
 } // namespace
