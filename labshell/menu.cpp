@@ -54,7 +54,7 @@ TForm1::TForm1(forms::Dialogs& dialogs, QWidget* parent) : forms::Form(parent), 
 bool TForm1::writeCounter() {
     const lab::FileError error = lab::writeLaunchCounter(lab::kLaunchCounterFile, kol_zapuskov);
     if (error == lab::FileError::None) return true;
-    forms::showFileError(dialogs_, error);
+    forms::showFileError(dialogs_, this, error);
     return false;
 }
 
