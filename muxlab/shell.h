@@ -9,6 +9,7 @@ namespace muxlab {
 
 // Colours of the 16-colour default palette that the screens use.
 inline constexpr int Black = 0, Blue = 1, LightGrey = 7, LightBlue = 9, Yellow = 14, White = 15;
+inline constexpr int DarkGrey = 8, LightCyan = 11;
 // Codes of the keys the shell acts on.
 inline constexpr std::uint8_t KeyEnter = 13, KeyEsc = 27, KeyUp = 72, KeyDown = 80;
 
