@@ -1,6 +1,6 @@
 #pragma once
 // The class library's texts for file errors, and its default error box for them.
-#include "common/launch_counter.h"
+#include "common/file_error.h"
 #include "forms/dialogs.h"
 
 namespace forms {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace labshell {
 namespace {
 
 QPushButton* addButton(QWidget* form, const char* name, const QString& caption, int top) {
@@ -84,3 +85,5 @@ void TForm1::Button5Click() {
 void TForm1::FormClose() {
     deleteCounterFile();
 }
+
+} // namespace labshell

@@ -131,6 +131,35 @@ TEST_F(TextTest, TheClosedOneFillsExactlyInsideTheNumberBox) {
     EXPECT_EQ(GlyphFillPoint("Ж", 0, 0), std::nullopt);
 }
 
+// Every glyph at sizes 2 to 8, in both directions: where the font gives a fill point, it is off the
+// glyph's ink as the screen draws it, and a fill from it stays strictly inside the glyph's ink box.
+TEST_F(TextTest, FillPointsLieInsideTheOutlineAsTheScreenDrawsIt) {
+    int checked = 0;
+    for (int size = 2; size <= 8; ++size)
+        for (int dir : {HorizDir, VertDir})
+            for (int code = 32; code <= 254; ++code) {
+                SCOPED_TRACE("code " + std::to_string(code) + " size " + std::to_string(size) +
+                             " direction " + std::to_string(dir));
+                SetTextStyle(TriplexFont, dir, size);
+                const auto p = m.graph.glyphFillPoint(static_cast<unsigned char>(code), 200, 100);
+                if (!p) continue;
+                ClearDevice();
+                SetColor(15);
+                m.graph.outTextXY(200, 100, std::string(1, static_cast<char>(code)));
+                const Box ink = inkBox(m, 15);
+                ASSERT_EQ(GetPixel(p->x, p->y), 0) << "the fill point is on the ink";
+                SetFillStyle(SolidFill, 14);
+                FloodFill(p->x, p->y, 15);
+                const Box filled = inkBox(m, 14);
+                EXPECT_GT(filled.x1, ink.x1);
+                EXPECT_GT(filled.y1, ink.y1);
+                EXPECT_LT(filled.x2, ink.x2);
+                EXPECT_LT(filled.y2, ink.y2);
+                ++checked;
+            }
+    EXPECT_EQ(checked, 8) << "the closed \"1\" at sizes 5 to 8, in both directions";
+}
+
 TEST_F(TextTest, TitlesAtTheLargeSizesStayOnTheScreen) {
     SetColor(15);
     SetTextStyle(TriplexFont, HorizDir, 7);
