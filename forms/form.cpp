@@ -59,7 +59,18 @@ void Form::showActivated() {
 
 void Form::goOn(Form* next) {
     hide();
+    next->FormShow();
     next->showActivated();
+    next->FormActivate();
+}
+
+void Form::setLink(const QString& control, std::function<void()> go) {
+    links_[control] = std::move(go);
+}
+
+void Form::followLink(const QString& control) {
+    const auto it = links_.find(control);
+    if (it != links_.end() && it->second) it->second();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -62,6 +62,41 @@ TEST(Form, GoOnHidesThenShowsActive) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
+// The show of a link runs the shown window's FormShow before it shows (so that a control FormShow
+// makes visible can take the focus) and FormActivate after; a plain show (a restore) runs neither.
+TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
+    struct Counting : Form {
+        QLineEdit* late = new QLineEdit(this);
+        std::vector<std::string> log;
+        Counting() { late->hide(); }
+        void FormShow() override {
+            log.push_back(isVisible() ? "show-visible" : "show");
+            late->show();
+        }
+        void FormActivate() override { log.push_back("activate"); }
+    };
+    Form one;
+    Counting two;
+    one.setFixedFrame("one", 100, 100);
+    two.setFixedFrame("two", 100, 100);
+    int followed = 0;
+    one.setLink("Link", [&] {
+        ++followed;
+        one.goOn(&two);
+    });
+    one.showActivated();
+    one.followLink("Other"); // nothing wired: nothing happens
+    EXPECT_EQ(followed, 0);
+    one.followLink("Link");
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(two.log, (std::vector<std::string>{"show", "activate"}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&two));
+    EXPECT_EQ(QApplication::focusWidget(), two.late);
+    two.hide();
+    two.show();
+    EXPECT_EQ(two.log.size(), 2u);
+}
+
 TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
     Form w;
     w.setFixedFrame("caption", 412, 207);
