@@ -15,9 +15,9 @@
 
 namespace pamlab::test {
 
-class BenchTest : public ::testing::Test {
-  protected:
-    BenchTest() : m(backend) {
+class Bench {
+  public:
+    Bench() : m(backend) {
         int driver = dos::Detect, mode = 0;
         dos::InitGraph(driver, mode, "");
         Model = SignalModel{};
@@ -78,5 +78,7 @@ class BenchTest : public ::testing::Test {
     dos::HeadlessBackend backend;
     dos::Machine m;
 };
+
+class BenchTest : public ::testing::Test, public Bench {};
 
 } // namespace pamlab::test
