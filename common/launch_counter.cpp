@@ -15,24 +15,6 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 } // namespace
 
-FileError fileErrorFromErrno(int e) {
-    switch (e) {
-    case ENOENT:
-    case ENOTDIR:
-        return FileError::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return FileError::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return FileError::DiskFull;
-    default:
-        return FileError::IoError;
-    }
-}
-
 FileError writeLaunchCounter(const std::filesystem::path& file, std::int32_t count) {
     errno = 0;
     FilePtr f(std::fopen(file.c_str(), "wb"));

@@ -75,6 +75,11 @@ class Graph {
   private:
     void checkPlanar() const;
     void styledLine(int x1, int y1, int x2, int y2);
+    // Whether the line style draws the pixel at `end`, one of the ends of the line from a to b.
+    bool litAt(Point a, Point b, Point end) const;
+    // A thick line's joint with the next: the full 3 x 3 square around it, so that the outer corner
+    // is not left out where two thick lines meet.
+    void squareJoint(Point p);
     void arcPoint(int cx, int cy, int dx, int dy, int startAngle, int endAngle, bool full);
     void drawBitmapText(int x, int y, std::string_view cp866);
     void drawStrokeText(int x, int y, std::string_view cp866);
@@ -88,6 +93,9 @@ class Graph {
     std::uint8_t fillColor_ = 15;
     int font_ = DefaultFont, direction_ = HorizDir, size_ = 1;
     int cpX_ = 0, cpY_ = 0;
+    // The current position is the end of a line drawn by lineTo (a joint for the next), and
+    // whether that end was drawn.
+    bool pathOpen_ = false, pathEndLit_ = false;
     std::vector<std::uint64_t> fillSeen_; // flood fill's visited marks, kept between calls
 };
 

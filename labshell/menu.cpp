@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace labshell {
 namespace {
 
 QPushButton* addButton(QWidget* form, const char* name, const QString& caption, int top) {
@@ -53,7 +54,7 @@ TForm1::TForm1(forms::Dialogs& dialogs, QWidget* parent) : forms::Form(parent), 
 bool TForm1::writeCounter() {
     const lab::FileError error = lab::writeLaunchCounter(lab::kLaunchCounterFile, kol_zapuskov);
     if (error == lab::FileError::None) return true;
-    forms::showFileError(dialogs_, error);
+    forms::showFileError(dialogs_, this, error);
     return false;
 }
 
@@ -84,3 +85,5 @@ void TForm1::Button5Click() {
 void TForm1::FormClose() {
     deleteCounterFile();
 }
+
+} // namespace labshell

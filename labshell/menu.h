@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace labshell {
+
 class TForm1 : public forms::Form {
     Q_OBJECT
   public:
@@ -42,3 +44,5 @@ class TForm1 : public forms::Form {
 
     forms::Dialogs& dialogs_;
 };
+
+} // namespace labshell

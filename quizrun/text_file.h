@@ -1,7 +1,7 @@
 #pragma once
 // Text files as the quiz reads them: the whole file's bytes, then its lines, where a line feed ends a
 // line and a carriage return just before it is dropped.
-#include "common/launch_counter.h"
+#include "common/file_error.h"
 
 #include <filesystem>
 #include <optional>

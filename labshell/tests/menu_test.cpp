@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+using labshell::TForm1;
 
 namespace {
 

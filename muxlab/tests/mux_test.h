@@ -21,6 +21,7 @@ class Lab {
     explicit Lab(dos::PlatformFaults faults = {}) : backend(faults), m(backend) {
         LastKey = 0;
         LeftToMenu = false;
+        Random.setSeed(0);
     }
 
     // The palette unit's start-up and the graphics start, as the program block does them.
