@@ -52,6 +52,9 @@ class Form : public QWidget {
     bool placed_ = false;
 };
 
+// Marks the control where a window's tab order begins (the focus chain itself is a ring).
+void markFirstTabStop(QWidget* control);
+
 // The room a window frame takes around the client area, for windows given by their outer size.
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 34;

@@ -2,6 +2,7 @@
 
 #include "forms/color_state.h"
 #include "forms/digit_box.h"
+#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/lamp.h"
 #include "forms/link_label.h"
@@ -139,6 +140,8 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
             walk(walk, parent);
             chain.erase(std::find(chain.begin(), chain.end(), parent));
         }
+    // The focus chain is a ring; the window reads it from its first tab stop.
+    if (!chain.empty()) markFirstTabStop(chain.front());
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     return Controls(root);

@@ -57,10 +57,10 @@ TEST(ShellRunTest, TitleThenMenuUntilEsc) {
 TEST(ShellRunTest, StartOfWorkComesBackToTheMenuWithTheFrameOnItemOne) {
     Lab lab;
     lab.backend.pressAfterPolls(100, plain('a'));
-    lab.Press({Enter, Down, Enter, Down, Down, Down, Enter});
+    lab.Press({Enter, Down, Enter, Esc, Down, Down, Down, Enter});
     EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
     EXPECT_TRUE(lab.backend.scriptDone());
-    EXPECT_EQ(lab.backend.retraces().size(), 8u * 33) << "title and three menu screens";
+    EXPECT_EQ(lab.backend.retraces().size(), 10u * 33) << "title, three menu screens and a viewer";
     EXPECT_FALSE(lab.m.graphicsOn);
 }
 
