@@ -16,6 +16,7 @@ class BenchScreenTest : public BenchTest {
 
 TEST_F(BenchScreenTest, TextsStandAtTheirPlacesInTheirColours) {
     backend.snapshot("pamlab_bench");
+    EXPECT_EQ(DifferenceFromFixture("pamlab_bench"), "");
     struct Case {
         int x, y;
         const char* text;

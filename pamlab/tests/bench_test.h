@@ -9,7 +9,9 @@
 
 #include "dos/dos.h"
 #include "dos/fonts/bitmap_font.h"
+#include "dos/frame.h"
 #include "dos/headless_backend.h"
+#include "dos/image_diff.h"
 #include "dos/machine.h"
 #include "pamlab/bench_state.h"
 
@@ -55,6 +57,15 @@ class Bench {
         const int i = (x - x0) / 8, gx = (x - x0) % 8, gy = y - y0;
         if (x < x0 || gy < 0 || gy >= 8 || i >= static_cast<int>(code.size())) return false;
         return dos::BitmapFont::vga8().rows(static_cast<unsigned char>(code[i]))[gy] & (0x80 >> gx);
+    }
+
+    // "" when the screen, as the monitor shows it, equals the fixture NAME.png; else what differs.
+    std::string DifferenceFromFixture(const std::string& name) const {
+        dos::RgbImage image{dos::Surface::kWidth, dos::Surface::kHeight, {}};
+        image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
+        dos::convertFrameRgb(m.screen, m.vga, image.rgb.data());
+        return dos::differenceFromFixture(image, std::string(LAB_PAMLAB_FIXTURE_DIR) + "/" + name + ".png",
+                                          name);
     }
 
     // Number of pixels of `colour` in x1..x2, y1..y2.

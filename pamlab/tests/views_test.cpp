@@ -100,7 +100,9 @@ TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
         Bench::SetRate(rate);
         const auto bench = b.Frame();
         v.draw();
-        b.backend.snapshot("pamlab_view_" + std::string(v.name) + "_" + std::to_string(rate));
+        const std::string name = "pamlab_view_" + std::string(v.name) + "_" + std::to_string(rate);
+        b.backend.snapshot(name);
+        EXPECT_EQ(b.DifferenceFromFixture(name), "");
         for (const dos::Point& p : Bench::Changed(bench, b.Frame())) {
             if (p.y < 230) continue; // wires and the number corner
             if (v.scope)
