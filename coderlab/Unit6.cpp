@@ -206,8 +206,8 @@ void TForm6::LMDButton1Click() {
         const bool right = n == 0 ? RxCalcEdit1->Value() == check.expected
                                   : Edit(n)->text() == QString::number(check.expected);
         if (right) continue;
-        dialogs_.message(QStringLiteral("Ощибка ввода"), QString::fromUtf8(WrongEntryMessage(check.kind)),
-                         forms::MsgIcon::Error);
+        dialogs_.message(this, QStringLiteral("Ощибка ввода"),
+                         QString::fromUtf8(WrongEntryMessage(check.kind)), forms::MsgIcon::Error);
         ++ErrorCount_;
         return;
     }

@@ -42,7 +42,7 @@ void TForm9::RzURLLabel3Click() {
     const QString text = Edit1->text();
     const std::optional<std::int32_t> value = ReadWholeNumber(text.toStdU16String());
     const auto refuse = [this](const QString& message) {
-        dialogs_.message(QStringLiteral("Ощибка ввода"), message, forms::MsgIcon::Error);
+        dialogs_.message(this, QStringLiteral("Ощибка ввода"), message, forms::MsgIcon::Error);
     };
     if (text.isEmpty()) return refuse(QStringLiteral("Не введено значение Uаим"));
     if (value == 0) return refuse(QStringLiteral("Uаим не должен равняться 0"));

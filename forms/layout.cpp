@@ -2,10 +2,12 @@
 
 #include "forms/color_state.h"
 #include "forms/digit_box.h"
+#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/lamp.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
+#include "forms/page_view.h"
 #include "forms/ui_font.h"
 
 #include <QFrame>
@@ -78,6 +80,8 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Panel:
         return new QWidget(parent);
+    case Kind::PageView:
+        return new PageView(parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -139,6 +143,8 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
             walk(walk, parent);
             chain.erase(std::find(chain.begin(), chain.end(), parent));
         }
+    // The focus chain is a ring; the window reads it from its first tab stop.
+    if (!chain.empty()) markFirstTabStop(chain.front());
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     return Controls(root);

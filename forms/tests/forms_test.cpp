@@ -115,9 +115,9 @@ TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
 TEST(Dialogs, RecordingAnswersFromQueue) {
     RecordingDialogs d;
     d.answers = {"secret"};
-    d.message("Ощибка ввода", "Не введено значение Uаим", MsgIcon::Error);
-    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "secret");
-    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "");
+    d.message(nullptr, "Ощибка ввода", "Не введено значение Uаим", MsgIcon::Error);
+    EXPECT_EQ(d.maskedEntry(nullptr, "Программа защищена", "Пожалуйста введите пароль"), "secret");
+    EXPECT_EQ(d.maskedEntry(nullptr, "Программа защищена", "Пожалуйста введите пароль"), "");
     ASSERT_EQ(d.shown.size(), 3u);
     EXPECT_EQ(d.shown[0].caption, "Ощибка ввода");
     EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
@@ -126,8 +126,8 @@ TEST(Dialogs, RecordingAnswersFromQueue) {
 
 TEST(FileErrors, TextsAndBox) {
     RecordingDialogs d;
-    showFileError(d, lab::FileError::NotFound);
-    showFileError(d, lab::FileError::ReadBeyondEnd);
+    showFileError(d, nullptr, lab::FileError::NotFound);
+    showFileError(d, nullptr, lab::FileError::ReadBeyondEnd);
     EXPECT_EQ(d.texts(), (QStringList{"File not found", "Read beyond end of file"}));
     EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
 }
