@@ -1,21 +1,35 @@
 #include "coderlab/Unit5.h"
 
-#include "coderlab/Unit9.h"
-#include "coderlab/program.h"
 #include "forms/link_label.h"
 
 namespace coderlab {
+namespace {
 
-TForm5::TForm5(CoderLab& app) : app_(app) {
+using namespace forms;
+
+// clang-format off
+constexpr Control kLayout[] = {
+    // name       kind        parent left top  w  h  text  font colour  visible enabled tab
+    {"RzURLLabel1", Kind::Link, "", 360, 491, 0, 0, "Перейти к практике кодирования >>", {}, kBlack, Shown, Enabled, NoTab},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> TForm5::layout() {
+    return kLayout;
+}
+
+TForm5::TForm5() {
     setObjectName("Form5");
     setFixedFrame(QStringLiteral("Демонстрация работы нелинейного кодера"), 604, 523);
-    RzURLLabel1 =
-        forms::makeLink(this, "RzURLLabel1", QStringLiteral("Перейти к практике кодирования >>"), 360, 491);
-    connect(RzURLLabel1, &forms::LinkLabel::clicked, this, &TForm5::RzURLLabel1Click);
+    const Controls c = buildControls(this, kLayout);
+    RzURLLabel1 = c.get<LinkLabel>("RzURLLabel1");
+    connect(RzURLLabel1, &LinkLabel::clicked, this, &TForm5::RzURLLabel1Click);
 }
 
 void TForm5::RzURLLabel1Click() {
-    goOn(app_.Form9);
+    followLink("RzURLLabel1");
 }
 
 } // namespace coderlab

@@ -1,6 +1,9 @@
 #pragma once
 // The coder demonstration.
 #include "forms/form.h"
+#include "forms/layout.h"
+
+#include <span>
 
 namespace forms {
 class LinkLabel;
@@ -8,18 +11,15 @@ class LinkLabel;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm5 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm5(CoderLab& app);
+    TForm5();
+    static std::span<const forms::Control> layout();
 
     forms::LinkLabel* RzURLLabel1;
-    void RzURLLabel1Click();
 
-  private:
-    CoderLab& app_;
+    void RzURLLabel1Click();
 };
 
 } // namespace coderlab

@@ -41,12 +41,26 @@ void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
+namespace {
+const char* const kFirstTabStop = "labFirstTabStop";
+}
+
+void markFirstTabStop(QWidget* control) {
+    control->setProperty(kFirstTabStop, true);
+}
+
 QWidget* Form::firstTabControl() const {
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() != this) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(const_cast<Form*>(this)))
+    // The ring is read from the marked first stop where the window has one, else from the window.
+    QWidget* start = const_cast<Form*>(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(kFirstTabStop).toBool() && w->window() == this) start = w;
+    QWidget* w = start;
+    do {
+        if (w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(const_cast<Form*>(this)))
             return w;
-    }
+        w = w->nextInFocusChain();
+    } while (w && w != start);
     return nullptr;
 }
 
@@ -59,7 +73,18 @@ void Form::showActivated() {
 
 void Form::goOn(Form* next) {
     hide();
+    next->FormShow();
     next->showActivated();
+    next->FormActivate();
+}
+
+void Form::setLink(const QString& control, std::function<void()> go) {
+    links_[control] = std::move(go);
+}
+
+void Form::followLink(const QString& control) {
+    const auto it = links_.find(control);
+    if (it != links_.end() && it->second) it->second();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -10,7 +10,8 @@
 namespace coderlab::pictures {
 namespace {
 
-const QColor kGrey(128, 128, 128);
+// The ink of the lines and names: black, readable on the window's face and on both lamp colours.
+const QColor kInk(0, 0, 0);
 
 // The lefts of the boxes that sit on the arrows, in window coordinates; each arrow runs through the
 // middle of its box.
@@ -28,16 +29,16 @@ class Drawing {
   public:
     explicit Drawing(QImage& img) : p_(&img) {
         p_.translate(-kDiagramAt.x(), -kDiagramAt.y());
-        p_.setPen(QPen(kGrey, 1));
-        p_.setBrush(kGrey);
+        p_.setPen(QPen(kInk, 1));
+        p_.setBrush(kInk);
     }
 
     // A block: a frame two pixels wide along the inside of `r`, its name in the middle.
     void block(const QRect& r, const QString& name) {
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 2), kGrey);
-        p_.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kGrey);
-        p_.fillRect(QRect(r.left(), r.top(), 2, r.height()), kGrey);
-        p_.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kGrey);
+        p_.fillRect(QRect(r.left(), r.top(), r.width(), 2), kInk);
+        p_.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kInk);
+        p_.fillRect(QRect(r.left(), r.top(), 2, r.height()), kInk);
+        p_.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kInk);
         p_.setFont(forms::uiFont(13, true));
         p_.drawText(r, Qt::AlignCenter, name);
     }
@@ -59,7 +60,7 @@ class Drawing {
     void terminal(int x, int y) {
         p_.setBrush(Qt::NoBrush);
         p_.drawEllipse(QPoint(x, y), 3, 3);
-        p_.setBrush(kGrey);
+        p_.setBrush(kInk);
     }
 
     // A legend such as U with the index АИМ-2ГР, its left end at x and its baseline at y; gives the
@@ -188,14 +189,14 @@ QImage OpenSwitch() {
     QImage img = blank(19, 25);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kGrey, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(1.5, 24), QPointF(17.5, 1));
     return img;
 }
 
 QImage ClosedSwitch() {
     QImage img = blank(8, 36);
-    QPainter(&img).fillRect(3, 0, 2, 36, kGrey);
+    QPainter(&img).fillRect(3, 0, 2, 36, kInk);
     return img;
 }
 

@@ -66,6 +66,17 @@ TEST(ShellRunTest, EscFromTheFirstDemonstrationComesBackToTheMenuWithTheFrameOnI
     EXPECT_FALSE(lab.m.graphicsOn);
 }
 
+TEST(ShellRunTest, TheFirstDemonstrationAndAViewerComeBackToTheMenu) {
+    Lab lab;
+    lab.backend.pressAfterPolls(100, plain('a'));
+    lab.Press({Enter, Esc, Down, Enter, Esc, Down, Down, Down, Enter});
+    EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
+    EXPECT_TRUE(lab.backend.scriptDone());
+    EXPECT_EQ(lab.backend.retraces().size(), 12u * 33)
+        << "title, three menu screens, the first demonstration and a viewer";
+    EXPECT_FALSE(lab.m.graphicsOn);
+}
+
 TEST(WaitKeyTest, AKeyIsOneCode) {
     Lab lab;
     lab.Press({plain('a'), Up, Down, Left, Right, Enter, Esc, plain('H'), plain('P')});
