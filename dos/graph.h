@@ -4,6 +4,7 @@
 // the same thing again in black erases it exactly; two identical runs give identical pixels.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ class Graph {
     // Fills the 4-connected area around (x, y) that is not of `border` colour; a seed on the border
     // colour (or off the screen) does nothing.
     void floodFill(int x, int y, int border);
+    // Fills the closed polygon through `corners` in the fill style, sparing the pixels of `border`
+    // colour: each row takes the edges that span it (from their upper end, without their lower
+    // end) and fills between each pair of crossings, both included (the even-odd rule).
+    void fillPolygon(std::span<const Point> corners, int border);
     int getPixel(int x, int y) const;
     void putPixel(int x, int y, int c);
     // Text in CP866 at its top-left corner, in the current colour and text style.

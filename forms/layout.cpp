@@ -7,6 +7,7 @@
 #include "forms/lamp.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
+#include "forms/page_view.h"
 #include "forms/rich_edit.h"
 #include "forms/scroll_box.h"
 #include "forms/ui_font.h"
@@ -85,6 +86,8 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Panel:
         return new QWidget(parent);
+    case Kind::PageView:
+        return new PageView(parent);
     case Kind::ScrollBox: {
         auto* b = new ScrollBox(parent);
         setGround(b->content(), QPalette::Window, c.colour);

@@ -25,6 +25,7 @@ enum class Kind {
     Memo,        // a multi-line plain text, the text given by the row
     Bevel,       // a sunken box frame
     Panel,       // a plain container for other rows
+    PageView,    // the page view (forms::PageView); the window navigates it
     ScrollBox,   // a framed view with a vertical bar on a content area that holds its rows; the
                  // content takes the extent of its rows; `colour` is the content's ground
     RichEdit,    // a read-only text box without border, plain lines, a caret when focused

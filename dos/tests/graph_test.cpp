@@ -45,7 +45,7 @@ TEST_F(GraphTest, LineIsInclusiveAndTheSameInBothDirections) {
     EXPECT_TRUE(blank());
     SetColor(15);
     Line(100, 37, 10, 10);
-    EXPECT_EQ(backend.frame(), forward);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), forward), "");
 }
 
 TEST_F(GraphTest, ThickLineCoversThreeRowsOrColumns) {

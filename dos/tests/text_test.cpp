@@ -53,7 +53,7 @@ TEST_F(TextTest, RedrawingInBlackErasesTextExactly) {
     OutTextXY(300, 300, "период ВС");
     SetTextStyle(TriplexFont, HorizDir, 3);
     OutTextXY(25, 370, "Сейчас вам предлагается решить задачу.");
-    EXPECT_EQ(backend.frame(), panel);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), panel), "");
     // The default font too; it is transparent, so redrawing in the panel colour restores the panel.
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetColor(0);
@@ -62,7 +62,7 @@ TEST_F(TextTest, RedrawingInBlackErasesTextExactly) {
     EXPECT_GT(count(0, 40, 80, 40 + 8 * 14 - 1, 87), 0);
     SetColor(7);
     OutTextXY(40, 80, "U:1дел-0.1В ↑↓");
-    EXPECT_EQ(backend.frame(), panel);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), panel), "");
 }
 
 TEST_F(TextTest, DefaultFontKeepsToItsCellsAndArrowsAreItsCodes24And25) {

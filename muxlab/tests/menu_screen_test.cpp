@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/image_diff.h"
 #include "mux_test.h"
 
 namespace muxlab::test {
@@ -74,7 +75,7 @@ TEST(MenuKeysTest, UpOnTheFirstAndDownOnTheLastItemRedrawNothing) {
             frames[withExtra] = lab.backend.frame();
         }
         EXPECT_EQ(versions[1], versions[0]) << "a key at the end of the menu drew something";
-        EXPECT_EQ(frames[1], frames[0]);
+        EXPECT_EQ(dos::describeFrameDifference(frames[1], frames[0]), "");
     }
 }
 
