@@ -40,8 +40,6 @@ void MuxPart() {
     // Parts 1 and 2 follow "Начало работы" here once they are built; until then the menu comes back.
 }
 
-void ShiftPart() {}
-
 void RunLab() {
     DetectVga();
     if (dos::RegisterBGIdriver() < 0) GraphAbort("EGA/VGA");
