@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "dos/dos.h"
-#include "muxlab/pending_shared.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 

@@ -2,7 +2,7 @@
 
 #include "dos/dos.h"
 #include "muxlab/pal_fade.h"
-#include "muxlab/pending_shared.h"
+#include "muxlab/part_header.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 

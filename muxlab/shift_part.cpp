@@ -18,7 +18,7 @@ ShiftStage ShiftRun::Step(ShiftStage stage) {
         ShiftDemo(3);
         return Part4Reached ? ShiftStage::Part4Intro : ShiftStage::Task3Prompt;
     case ShiftStage::Task3Prompt:
-        switch (TaskPrompt()) {
+        switch (ShiftTaskPrompt()) {
         case KeyEnter:
             return ShiftStage::Task3;
         case KeyEsc:
@@ -37,7 +37,7 @@ ShiftStage ShiftRun::Step(ShiftStage stage) {
         ShiftDemo(4);
         return ShiftStage::Task4Prompt;
     case ShiftStage::Task4Prompt:
-        switch (TaskPrompt()) {
+        switch (ShiftTaskPrompt()) {
         case KeyEnter:
             return ShiftStage::Task4;
         case KeyEsc:

@@ -12,7 +12,7 @@ enum class TaskEnd {
 
 // The prompt of either task on the cleared work area; waits for Enter, Esc or Backspace (other
 // keys are ignored) and gives it, also in LastKey.
-std::uint8_t TaskPrompt();
+std::uint8_t ShiftTaskPrompt();
 
 // Task 3 (positive shifts): periods in whole microseconds of a unit x, 1 to 9: Тсч = h x and
 // Тз = Тсч + x, h 3 to 9. A shift comes after h read periods and lasts (h + 1) Тсч.

@@ -1,6 +1,5 @@
 // Task 3: after how many read periods a positive time shift comes, and its period.
 #include "dos/dos.h"
-#include "muxlab/pending_shared.h"
 #include "muxlab/randomize.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
@@ -12,13 +11,9 @@ namespace {
 
 void Statement(const Task3Values& v) {
     TextAt(20, 110, "Цифровой поток с периодом Тз", LightGrey);
-    TextAt(20, 145, "[ Тз=", LightGrey);
-    TextAt(100, 145, NumToStr(v.WritePeriod), LightGrey);
-    TextAt(140, 145, " мкс. ]  поступает в ЗУ.", LightGrey);
+    PeriodText(145, "[ Тз=", 100, v.WritePeriod, 140, " мкс. ]  поступает в ЗУ.", LightGrey);
     TextAt(20, 190, "Оттуда он считывается с периодом", LightGrey);
-    TextAt(20, 225, "Тсч=", LightGrey);
-    TextAt(110, 225, NumToStr(v.ReadPeriod), LightGrey);
-    TextAt(150, 225, " мкс.", LightGrey);
+    PeriodText(225, "Тсч=", 110, v.ReadPeriod, 150, " мкс.", LightGrey);
     TextAt(20, 270, "Необходимо определить, через", Cyan);
     TextAt(20, 303, "сколько периодов считывания", Cyan);
     TextAt(20, 340, "происходит временной сдвиг,", Cyan);
@@ -76,18 +71,7 @@ TaskEnd Task3() {
         }
         RightAnswer(320);
         dos::ReadLn(); // a line ended by Enter, neither shown nor used
-        TextAt(320, kAnswerY, "А период ?", White);
-        dos::SetColor(Blue);
-        dos::Rectangle(520, 420, 600, 460);
-        std::int32_t period = 0;
-        if (NumberEntry(530, 3, period) == EntryEnd::Esc) return LeaveEntry();
-        if (period != v.ShiftPeriod()) {
-            WrongAnswer(620);
-            continue;
-        }
-        RightAnswer(620);
-        WaitKey();
-        return TaskEnd::Solved;
+        if (const auto end = FinalQuestion(320, "А период ?", 520, 600, 3, v.ShiftPeriod())) return *end;
     }
 }
 

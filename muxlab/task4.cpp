@@ -16,12 +16,8 @@ void Statement(const Task4Values& v) {
     TextAt(30, 120, "Определите сколько раз в секунду", LightGrey);
     TextAt(30, 160, "будут происходить временные ", LightGrey);
     TextAt(30, 200, "сдвиги при таких условиях :", LightGrey);
-    TextAt(20, 240, "Тз=", LightCyan);
-    TextAt(80, 240, NumToStr(v.WritePeriod), LightCyan);
-    TextAt(140, 240, " мкс.", LightCyan);
-    TextAt(20, 280, "Тсч=", LightCyan);
-    TextAt(110, 280, NumToStr(v.ReadPeriod), LightCyan);
-    TextAt(150, 280, " мкс.", LightCyan);
+    PeriodText(240, "Тз=", 80, v.WritePeriod, 140, " мкс.", LightCyan);
+    PeriodText(280, "Тсч=", 110, v.ReadPeriod, 150, " мкс.", LightCyan);
 }
 
 } // namespace
@@ -43,18 +39,7 @@ TaskEnd Task4() {
         const Task4Values v = DrawTask4();
         ClearArea(20, 102, 630, 475);
         Statement(v);
-        TextAt(30, kAnswerY, "Сколько раз ?", White);
-        dos::SetColor(Blue);
-        dos::Rectangle(270, 420, 390, 460);
-        std::int32_t count = 0;
-        if (NumberEntry(280, 5, count) == EntryEnd::Esc) return LeaveEntry();
-        if (count != v.ShiftCount) {
-            WrongAnswer(620);
-            continue;
-        }
-        RightAnswer(620);
-        WaitKey();
-        return TaskEnd::Solved;
+        if (const auto end = FinalQuestion(30, "Сколько раз ?", 270, 390, 5, v.ShiftCount)) return *end;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "muxlab/task_entry.h"
 
 #include "dos/dos.h"
-#include "muxlab/pending_shared.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 #include "muxlab/shift_tasks.h"
@@ -28,6 +27,29 @@ EntryEnd NumberEntry(int firstX, int maxDigits, std::int32_t& number) {
             return EntryEnd::Esc;
         }
     }
+}
+
+void PeriodText(int y, std::string_view label, int valueX, int value, int unitX, std::string_view unit,
+                int colour) {
+    TextAt(20, y, label, colour);
+    TextAt(valueX, y, NumToStr(value), colour);
+    TextAt(unitX, y, unit, colour);
+}
+
+std::optional<TaskEnd> FinalQuestion(int questionX, std::string_view question, int boxLeft, int boxRight,
+                                     int maxDigits, std::int32_t expected) {
+    TextAt(questionX, kAnswerY, question, White);
+    dos::SetColor(Blue);
+    dos::Rectangle(boxLeft, kAnswerY, boxRight, kAnswerY + 40);
+    std::int32_t typed = 0;
+    if (NumberEntry(boxLeft + 10, maxDigits, typed) == EntryEnd::Esc) return LeaveEntry();
+    if (typed != expected) {
+        WrongAnswer(620);
+        return std::nullopt;
+    }
+    RightAnswer(620);
+    WaitKey();
+    return TaskEnd::Solved;
 }
 
 void RightAnswer(int right) {

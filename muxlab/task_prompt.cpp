@@ -1,13 +1,12 @@
 // The prompt that comes before each task of parts 3 and 4.
 #include "dos/dos.h"
-#include "muxlab/pending_shared.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 #include "muxlab/shift_tasks.h"
 
 namespace muxlab {
 
-std::uint8_t TaskPrompt() {
+std::uint8_t ShiftTaskPrompt() {
     TextSize(4);
     TextAt(30, 150, "Сейчас вам предлагается решить", LightGrey);
     TextAt(30, 190, "задачу.", LightGrey);

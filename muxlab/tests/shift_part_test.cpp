@@ -157,6 +157,19 @@ TEST(ShiftFlowTest, ShiftPartReturnsFromTheClosingScreen) {
     EXPECT_TRUE(lab.backend.scriptDone());
 }
 
+TEST(ShiftFlowTest, TheMainLoopRunsParts3And4AfterParts1And2AndShowsTheMenuAgain) {
+    Lab lab;
+    lab.backend.pressAfterPolls(100, plain('a'));
+    // Parts 1 and 2: both demonstrations, then Backspace at the task prompt.
+    lab.Press({Enter, Enter, Enter, Backspace});
+    const auto a = plain('a');
+    lab.Press({a, a, Enter, Backspace, a, a, Enter, Backspace, Backspace, Esc});
+    EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
+    EXPECT_TRUE(lab.backend.scriptDone());
+    EXPECT_FALSE(LeftToMenu);
+    EXPECT_EQ(lab.FramedItem(), 1) << "the menu again";
+}
+
 TEST_F(ShiftTest, ClosingScreenIgnoresEveryKeyButBackspace) {
     const std::vector<dos::KeyStroke> others{Enter, Esc, Space, plain('a'), plain('8'), Up, F1, Delete, Tab};
     Press(others);
