@@ -20,5 +20,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
                   const LabelLook& look = {});
 
 void setTextColor(QWidget* w, const QColor& color);
+// A new text for a label sized to its text, which keeps its top-left corner.
+void setLabelText(QLabel* label, const QString& text);
 
 } // namespace forms
