@@ -167,9 +167,9 @@ void TForm4::LMDButton1Click() {
 void TForm4::ShowResult() {
     for (QWidget* w : std::initializer_list<QWidget*>{LMDGroupBox1, LMDRadioGroup1, LMDButton1, Edit1})
         w->hide();
-    setLabelText(Label5, qs(state_.RightCountText()));
-    setLabelText(Label6, qs(state_.WrongCountText()));
-    setLabelText(Label3, QString::fromUtf8(kEntryWrongListCaption) + qs(state_.WrongList));
+    setCaption(Label5, qs(state_.RightCountText()));
+    setCaption(Label6, qs(state_.WrongCountText()));
+    setCaption(Label3, QString::fromUtf8(kEntryWrongListCaption) + qs(state_.WrongList));
     for (QWidget* w :
          std::initializer_list<QWidget*>{Label4, Label5, Label6, Label3, RzURLLabel2, RzURLLabel3})
         w->show();

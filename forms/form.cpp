@@ -23,7 +23,9 @@ void Form::setSizeableFrame(const QString& caption, int outerWidth, int outerHei
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
+    // Until the real frame is known, the usual frame is assumed.
     resize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    outerSize_ = QSize(outerWidth, outerHeight);
     move(left, top);
     centreOnShow_ = false;
     placed_ = true;
@@ -39,6 +41,21 @@ void Form::showEvent(QShowEvent* e) {
         }
     }
     QWidget::showEvent(e);
+    fitOuterSize();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    fitOuterSize();
+}
+
+void Form::fitOuterSize() {
+    if (!outerSize_.isValid() || !isVisible()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) return; // no frame known (yet)
+    const QSize client = outerSize_ - frame;
+    outerSize_ = QSize(); // once
+    if (client != size()) resize(client);
 }
 
 namespace {

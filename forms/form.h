@@ -45,9 +45,14 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     std::map<QString, std::function<void()>> links_;
+    // Makes the framed window the outer size asked for, once a window manager's frame is known.
+    void fitOuterSize();
+
+    QSize outerSize_; // asked for by setSizeableFrame; corrected from the real frame once
     bool centreOnShow_ = true;
     bool placed_ = false;
 };

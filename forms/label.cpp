@@ -14,7 +14,7 @@ void setTextColor(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
-void setLabelText(QLabel* label, const QString& text) {
+void setCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
 }

@@ -20,7 +20,8 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
                   const LabelLook& look = {});
 
 void setTextColor(QWidget* w, const QColor& color);
-// A new text for a label sized to its text, which keeps its top-left corner.
-void setLabelText(QLabel* label, const QString& text);
+
+// Sets a label's text and sizes the label to it, as a label that sizes itself does.
+void setCaption(QLabel* label, const QString& text);
 
 } // namespace forms

@@ -7,6 +7,7 @@
 #include "forms/lamp.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
+#include "forms/page_view.h"
 #include "forms/radio_group.h"
 #include "forms/ui_font.h"
 
@@ -97,6 +98,8 @@ QWidget* create(const Control& c, QWidget* parent) {
         t->document()->setDocumentMargin(0);
         return t;
     }
+    case Kind::PageView:
+        return new PageView(parent);
     }
     throw std::logic_error("unknown control kind");
 }

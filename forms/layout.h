@@ -28,6 +28,7 @@ enum class Kind {
     GroupBox,    // a captioned frame, a container for other rows
     RadioGroup,  // the radio group (RadioGroup), captioned; the row's font is its items' font
     TextView,    // a read-only text without border on the face colour, wrapped, the text given
+    PageView,    // the page view (forms::PageView); the window navigates it
 };
 
 // The font of a control: pixel size (0: the window's 11-pixel font) and weight.

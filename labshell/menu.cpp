@@ -2,6 +2,7 @@
 
 #include "common/launch_counter.h"
 #include "common/program_start.h"
+#include "common/regular_file.h"
 #include "forms/file_errors.h"
 #include "forms/layout.h"
 
@@ -27,7 +28,7 @@ constexpr forms::Control kLayout[] = {
 // clang-format on
 
 void deleteCounterFile() {
-    std::remove(lab::kLaunchCounterFile);
+    lab::removeFileOnly(lab::kLaunchCounterFile);
 }
 
 } // namespace

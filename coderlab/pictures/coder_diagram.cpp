@@ -2,7 +2,9 @@
 
 #include "forms/ui_font.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 
 #include <array>
@@ -19,6 +21,7 @@ constexpr std::array<int, 11> kGen1Keys{37, 56, 74, 92, 110, 128, 147, 165, 183,
 constexpr std::array<int, 11> kGen2Keys{278, 296, 314, 332, 350, 368, 387, 405, 423, 441, 459};
 constexpr std::array<int, 11> kSelectOuts{169, 187, 205, 223, 241, 259, 278, 296, 314, 332, 350};
 constexpr std::array<int, 7> kCodeBits{187, 214, 241, 269, 296, 323, 350};
+constexpr int kSignBit = 126;
 constexpr int kBoxHalf = 6;
 
 // The lines of the output poles of the generators and the gaps that the switch pictures cover.
@@ -166,10 +169,9 @@ QImage CoderDiagram() {
     for (int left : kCodeBits)
         d.arrow(left + kBoxHalf, CodeRegister.top() - 1, left + kBoxHalf, SegmentSelect.bottom() + 1);
 
-    // The sign bit from the left side of ЦР round into the left side of БКЭ.
-    d.line(CodeRegister.left() - 1, 376, 20, 376);
-    d.line(20, 376, 20, 241);
-    d.arrow(20, 241, KeyBlock.left() - 1, 241);
+    // The sign bit from the left side of ЦР, past its digit, up into БКЭ.
+    d.line(CodeRegister.left() - 1, 376, kSignBit + kBoxHalf, 376);
+    d.arrow(kSignBit + kBoxHalf, 376, kSignBit + kBoxHalf, KeyBlock.bottom() + 1);
 
     // The clock of ЦР from the left.
     d.arrow(63, 396, CodeRegister.left() - 1, 396);
@@ -198,6 +200,15 @@ QImage ClosedSwitch() {
     QImage img = blank(8, 36);
     QPainter(&img).fillRect(3, 0, 2, 36, kInk);
     return img;
+}
+
+void SetDiagramPictures(const forms::Controls& controls) {
+    const QImage open = OpenSwitch(), closed = ClosedSwitch();
+    const std::pair<const char*, const QImage*> images[] = {
+        {"Image2", &open}, {"Image3", &closed}, {"Image4", &open}, {"Image5", &closed}};
+    controls.get<QLabel>("Image1")->setPixmap(QPixmap::fromImage(CoderDiagram()));
+    for (const auto& [name, image] : images)
+        controls.get<QLabel>(name)->setPixmap(QPixmap::fromImage(*image));
 }
 
 } // namespace coderlab::pictures

@@ -15,9 +15,13 @@ inline void expectLayout(const QWidget* root, std::span<const Control> table) {
         const QWidget* w = root->findChild<QWidget*>(QString::fromUtf8(c.name));
         ASSERT_NE(w, nullptr);
         const QString parent = c.parent && *c.parent ? QString::fromUtf8(c.parent) : QString();
-        if (!parent.isEmpty()) EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        if (!parent.isEmpty()) {
+            EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        }
         EXPECT_EQ(w->pos(), QPoint(c.left, c.top));
-        if (c.width || c.height) EXPECT_EQ(w->size(), QSize(c.width, c.height));
+        if (c.width || c.height) {
+            EXPECT_EQ(w->size(), QSize(c.width, c.height));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
@@ -210,4 +211,28 @@ TEST_F(Menu, ProgramWritesZeroAtStart) {
 TEST_F(Menu, EveryControlOfTheTableAtItsPlace) {
     TForm1 menu(dialogs);
     forms::testing::expectLayout(&menu, TForm1::layout());
+}
+
+// "sys.txt" that is not a file: a folder survives "Выход"; a pipe (which would block an open) gets
+// the access error, at creation and at each start of the quiz.
+TEST_F(Menu, CounterNameThatIsNoFile) {
+    fs::create_directory(counter());
+    {
+        TForm1 menu(dialogs);
+        menu.exitProcess = [] {};
+        menu.Button5->click();
+        EXPECT_TRUE(fs::is_directory(counter()));
+        EXPECT_EQ(dialogs.texts(), QStringList{"File access denied"});
+    }
+    fs::remove(counter());
+    ASSERT_EQ(::mkfifo(counter().c_str(), 0600), 0);
+    dialogs.shown.clear();
+    TForm1 menu(dialogs);
+    recordStarts(menu);
+    menu.Button4->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"File access denied", "File access denied"}));
+    EXPECT_TRUE(starts.empty());
+    menu.exitProcess = [] {};
+    menu.Button5->click();
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(counter())));
 }
