@@ -1,6 +1,9 @@
 #pragma once
 // The title window, the program's main window.
 #include "forms/form.h"
+#include "forms/layout.h"
+
+#include <span>
 
 class QLabel;
 namespace forms {
@@ -9,20 +12,16 @@ class LinkLabel;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm1 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm1(CoderLab& app);
+    TForm1();
+    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     forms::LinkLabel* RzURLLabel1;
 
     void RzURLLabel1Click();
-
-  private:
-    CoderLab& app_;
 };
 
 } // namespace coderlab

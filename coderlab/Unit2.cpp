@@ -1,35 +1,49 @@
 #include "coderlab/Unit2.h"
 
-#include "coderlab/Unit3.h"
-#include "coderlab/program.h"
-#include "forms/label.h"
 #include "forms/link_label.h"
 
-namespace coderlab {
+#include <QLabel>
 
-TForm2::TForm2(CoderLab& app) : app_(app) {
+namespace coderlab {
+namespace {
+
+using namespace forms;
+
+// clang-format off
+constexpr Control kLayout[] = {
+    // name          kind         parent left top w  h  text                                             font  colour visible enabled tab
+    {"Label1",      Kind::Label, "",    72,  16, 0, 0, "Порядок выполнения работы:",                    {13}, kRed,   Shown, Enabled, NoTab},
+    {"Label2",      Kind::Label, "",    16,  48, 0, 0, "- Ознакомиться с теорией кодирования;",         {13}, kRed,   Shown, Enabled, NoTab},
+    {"Label3",      Kind::Label, "",    16,  72, 0, 0, "- Верно ответить на вопросы вводного теста;",   {13}, kRed,   Shown, Enabled, NoTab},
+    {"Label4",      Kind::Label, "",    16,  96, 0, 0, "- Изучить принцип работы нелинейного кодера;",  {13}, kRed,   Shown, Enabled, NoTab},
+    {"Label5",      Kind::Label, "",    16, 120, 0, 0, "- Самомтоятельно произвести кодирование;",      {13}, kRed,   Shown, Enabled, NoTab},
+    {"Label7",      Kind::Label, "",    16, 144, 0, 0, "- Выполнить итоговый тест.",                    {13}, kRed,   Shown, Enabled, NoTab},
+    {"RzURLLabel1", Kind::Link,  "",    88, 184, 0, 0, "Начать просмотр теории >>",                     {},   kBlack, Shown, Enabled, NoTab},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> TForm2::layout() {
+    return kLayout;
+}
+
+TForm2::TForm2() {
     setObjectName("Form2");
     setFixedFrame(QStringLiteral("Порядок выполнения работы:"), 344, 223);
-    const forms::LabelLook red{13, false, Qt::red, false};
-    Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Порядок выполнения работы:"), 72, 16, red);
-    Label2 = forms::makeLabel(this, "Label2", QStringLiteral("- Ознакомиться с теорией кодирования;"), 16, 48,
-                              red);
-    Label3 = forms::makeLabel(this, "Label3", QStringLiteral("- Верно ответить на вопросы вводного теста;"),
-                              16, 72, red);
-    Label4 = forms::makeLabel(this, "Label4", QStringLiteral("- Изучить принцип работы нелинейного кодера;"),
-                              16, 96, red);
-    Label5 = forms::makeLabel(this, "Label5", QStringLiteral("- Самомтоятельно произвести кодирование;"), 16,
-                              120, red);
-    Label7 = forms::makeLabel(this, "Label7", QStringLiteral("- Выполнить итоговый тест."), 16, 144, red);
-
-    RzURLLabel1 = new forms::LinkLabel(QStringLiteral("Начать просмотр теории >>"), this);
-    RzURLLabel1->setObjectName("RzURLLabel1");
-    RzURLLabel1->move(88, 184);
-    connect(RzURLLabel1, &forms::LinkLabel::clicked, this, &TForm2::RzURLLabel1Click);
+    const Controls c = buildControls(this, kLayout);
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    Label3 = c.get<QLabel>("Label3");
+    Label4 = c.get<QLabel>("Label4");
+    Label5 = c.get<QLabel>("Label5");
+    Label7 = c.get<QLabel>("Label7");
+    RzURLLabel1 = c.get<LinkLabel>("RzURLLabel1");
+    connect(RzURLLabel1, &LinkLabel::clicked, this, &TForm2::RzURLLabel1Click);
 }
 
 void TForm2::RzURLLabel1Click() {
-    goOn(app_.Form3);
+    followLink("RzURLLabel1");
 }
 
 } // namespace coderlab

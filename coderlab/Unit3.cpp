@@ -1,21 +1,35 @@
 #include "coderlab/Unit3.h"
 
-#include "coderlab/Unit4.h"
-#include "coderlab/program.h"
 #include "forms/link_label.h"
 
 namespace coderlab {
+namespace {
 
-TForm3::TForm3(CoderLab& app) : app_(app) {
+using namespace forms;
+
+// clang-format off
+constexpr Control kLayout[] = {
+    // name       kind        parent left top  w  h  text  font colour  visible enabled tab
+    {"RzURLLabel1", Kind::Link, "", 176, 10, 0, 0, "Перейти к вводному тесту >>", {}, kBlack, Shown, Enabled, NoTab},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> TForm3::layout() {
+    return kLayout;
+}
+
+TForm3::TForm3() {
     setObjectName("Form3");
     setFixedFrame(QStringLiteral("Просмотр теории"), 590, 441);
-    RzURLLabel1 =
-        forms::makeLink(this, "RzURLLabel1", QStringLiteral("Перейти к вводному тесту >>"), 176, 10);
-    connect(RzURLLabel1, &forms::LinkLabel::clicked, this, &TForm3::RzURLLabel1Click);
+    const Controls c = buildControls(this, kLayout);
+    RzURLLabel1 = c.get<LinkLabel>("RzURLLabel1");
+    connect(RzURLLabel1, &LinkLabel::clicked, this, &TForm3::RzURLLabel1Click);
 }
 
 void TForm3::RzURLLabel1Click() {
-    goOn(app_.Form4);
+    followLink("RzURLLabel1");
 }
 
 } // namespace coderlab

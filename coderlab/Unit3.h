@@ -1,6 +1,9 @@
 #pragma once
 // Theory text with three pictures.
 #include "forms/form.h"
+#include "forms/layout.h"
+
+#include <span>
 
 namespace forms {
 class LinkLabel;
@@ -8,18 +11,15 @@ class LinkLabel;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm3 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm3(CoderLab& app);
+    TForm3();
+    static std::span<const forms::Control> layout();
 
     forms::LinkLabel* RzURLLabel1;
-    void RzURLLabel1Click();
 
-  private:
-    CoderLab& app_;
+    void RzURLLabel1Click();
 };
 
 } // namespace coderlab

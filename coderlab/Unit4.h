@@ -1,6 +1,9 @@
 #pragma once
 // The entry test.
 #include "forms/form.h"
+#include "forms/layout.h"
+
+#include <span>
 
 namespace forms {
 class LinkLabel;
@@ -8,18 +11,15 @@ class LinkLabel;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm4 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm4(CoderLab& app);
+    TForm4();
+    static std::span<const forms::Control> layout();
 
     forms::LinkLabel* RzURLLabel3;
-    void RzURLLabel3Click();
 
-  private:
-    CoderLab& app_;
+    void RzURLLabel3Click();
 };
 
 } // namespace coderlab

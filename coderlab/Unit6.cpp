@@ -1,10 +1,9 @@
 #include "coderlab/Unit6.h"
 
-#include "coderlab/Unit8.h"
-#include "coderlab/Unit9.h"
+#include "coderlab/model/clock_captions.h"
 #include "coderlab/model/practice_checks.h"
+#include "coderlab/model/whole_number.h"
 #include "coderlab/pictures/coder_diagram.h"
-#include "coderlab/program.h"
 #include "forms/color_state.h"
 #include "forms/digit_box.h"
 #include "forms/key_events.h"
@@ -13,7 +12,6 @@
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
 
-#include <QPixmap>
 #include <QPushButton>
 
 #include <vector>
@@ -21,126 +19,125 @@
 namespace coderlab {
 namespace {
 
-using forms::ColorState;
+using forms::ColorState, forms::setCaption;
 
-// The lefts of the box rows over the diagram, weights 1024 down to 1, and of the code bits 2 to 8.
-constexpr std::array<int, 11> kGen1KeyLefts{37, 56, 74, 92, 110, 128, 147, 165, 183, 201, 219};
-constexpr std::array<int, 11> kGen2KeyLefts{278, 296, 314, 332, 350, 368, 387, 405, 423, 441, 459};
-constexpr std::array<int, 11> kSelectLefts{169, 187, 205, 223, 241, 259, 278, 296, 314, 332, 350};
-constexpr std::array<int, 7> kCodeBitLefts{187, 214, 241, 269, 296, 323, 350};
 constexpr int kGen1Key = 3, kGen2Key = 23, kSelect = 43, kSign = 14, kComparator = 22;
 
-const QString kValueCaption = QStringLiteral("Значение Uаим для кодирования = ");
+// What the caption speaks of while phase 2..16 is to be entered; phase 1's caption names the value.
+constexpr ClockTopic kAwaitedTopics[] = {
+    ClockTopic::Sign,    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Segment,
+    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Step,    ClockTopic::Segment, ClockTopic::Segment,
+    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Step,    ClockTopic::Segment, ClockTopic::Step,
+};
 
-// Label1 while phase `awaited` (2..16) is to be entered; phase 1's caption names the value.
 QString PhaseCaption(int awaited) {
-    static const char* const captions[] = {
-        "Конец 1-го такта. Определение знака входного сигнала",
-        "Начало 2-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 2-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 3-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 3-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 4-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 4-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 5-го такта. Определение шага внутри сегмента",
-        "Конец 5-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 6-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 6-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 7-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 7-го такта. Определение шага внутри сегмента",
-        "Начало 8-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 8-го такта. Определение шага внутри сегмента",
-    };
-    return QString::fromUtf8(captions[awaited - 2]);
+    return QString::fromStdString(ClockCaption(awaited, kAwaitedTopics[awaited - 2]));
 }
 
-void setCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
+using forms::Kind, forms::kPlatform, forms::kBlack, forms::kRed, forms::kGreen, forms::Shown, forms::Hidden,
+    forms::Enabled, forms::NoTab;
 
-QLabel* makeImage(QWidget* parent, const QString& name, const QImage& picture, QPoint at) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(QPixmap::fromImage(picture));
-    l->setGeometry(QRect(at, picture.size()));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
+// In stacking order, bottom to top. Tab order: the keys of ГЭН1 and ГЭН2, the БВС outputs, Uэт, the
+// comparator, then code bit 2 before the sign, the other code bits and the button.
+// clang-format off
+constexpr forms::Control kLayout[] = {
+    // name   kind  parent left top w h  text  font  colour  visible enabled tab
+    // The lamps lie beneath the diagram, green over red.
+    {"LMDLight1", Kind::Lamp, "", 147, 370, 254, 35, "", {}, kRed, Shown, Enabled, NoTab},
+    {"LMDLight3", Kind::Lamp, "", 147, 297, 254, 36, "", {}, kRed, Hidden, Enabled, NoTab},
+    {"LMDLight2", Kind::Lamp, "", 147, 370, 254, 35, "", {}, kGreen, Hidden, Enabled, NoTab},
+    {"LMDLight4", Kind::Lamp, "", 147, 297, 254, 36, "", {}, kGreen, Hidden, Enabled, NoTab},
+    // The diagram and its switches; the window sets their pictures.
+    {"Image1", Kind::Image, "", 8, 24, 592, 454, "", {}, kPlatform, Shown, Enabled, NoTab},
+    {"Image2", Kind::Image, "", 140, 93, 19, 25, "", {}, kPlatform, Shown, Enabled, NoTab},
+    {"Image3", Kind::Image, "", 138, 87, 8, 36, "", {}, kPlatform, Hidden, Enabled, NoTab},
+    {"Image4", Kind::Image, "", 379, 94, 19, 25, "", {}, kPlatform, Shown, Enabled, NoTab},
+    {"Image5", Kind::Image, "", 377, 87, 8, 36, "", {}, kPlatform, Hidden, Enabled, NoTab},
+    {"Label1", Kind::Label, "", 8, 4, 0, 0, "Значение Uаим для кодирования = ", {12, true}, kBlack, Shown, Enabled, NoTab},
+    {"Label2", Kind::Label, "", 208, 28, 0, 0, "", {}, kBlack, Shown, Enabled, NoTab},
+    {"Label3", Kind::Label, "", 224, 232, 0, 0, "Количество ошибок:", {13}, kBlack, Shown, Enabled, NoTab},
+    // The keys of ГЭН1 and ГЭН2, weights 1024 down to 1.
+    {"Edit3", Kind::DigitBox, "", 37, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 0},
+    {"Edit4", Kind::DigitBox, "", 56, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 1},
+    {"Edit5", Kind::DigitBox, "", 74, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 2},
+    {"Edit6", Kind::DigitBox, "", 92, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 3},
+    {"Edit7", Kind::DigitBox, "", 110, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 4},
+    {"Edit8", Kind::DigitBox, "", 128, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 5},
+    {"Edit9", Kind::DigitBox, "", 147, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 6},
+    {"Edit10", Kind::DigitBox, "", 165, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 7},
+    {"Edit11", Kind::DigitBox, "", 183, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 8},
+    {"Edit12", Kind::DigitBox, "", 201, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 9},
+    {"Edit13", Kind::DigitBox, "", 219, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 10},
+    {"Edit23", Kind::DigitBox, "", 278, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 11},
+    {"Edit24", Kind::DigitBox, "", 296, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 12},
+    {"Edit25", Kind::DigitBox, "", 314, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 13},
+    {"Edit26", Kind::DigitBox, "", 332, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 14},
+    {"Edit27", Kind::DigitBox, "", 350, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 15},
+    {"Edit28", Kind::DigitBox, "", 368, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 16},
+    {"Edit29", Kind::DigitBox, "", 387, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 17},
+    {"Edit30", Kind::DigitBox, "", 405, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 18},
+    {"Edit31", Kind::DigitBox, "", 423, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 19},
+    {"Edit32", Kind::DigitBox, "", 441, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 20},
+    {"Edit33", Kind::DigitBox, "", 459, 201, 13, 21, "0", {}, kPlatform, Shown, Enabled, 21},
+    // The outputs of БВС, weights 1024 down to 1.
+    {"Edit43", Kind::DigitBox, "", 169, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 22},
+    {"Edit44", Kind::DigitBox, "", 187, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 23},
+    {"Edit45", Kind::DigitBox, "", 205, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 24},
+    {"Edit46", Kind::DigitBox, "", 223, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 25},
+    {"Edit47", Kind::DigitBox, "", 241, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 26},
+    {"Edit48", Kind::DigitBox, "", 259, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 27},
+    {"Edit49", Kind::DigitBox, "", 278, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 28},
+    {"Edit50", Kind::DigitBox, "", 296, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 29},
+    {"Edit51", Kind::DigitBox, "", 314, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 30},
+    {"Edit52", Kind::DigitBox, "", 332, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 31},
+    {"Edit53", Kind::DigitBox, "", 350, 273, 13, 21, "0", {}, kPlatform, Shown, Enabled, 32},
+    // The sign and code bits 2 to 8, and the comparator output.
+    {"Edit14", Kind::DigitBox, "", 126, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 36},
+    {"Edit15", Kind::DigitBox, "", 187, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 35},
+    {"Edit16", Kind::DigitBox, "", 214, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 37},
+    {"Edit17", Kind::DigitBox, "", 241, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 38},
+    {"Edit18", Kind::DigitBox, "", 269, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 39},
+    {"Edit19", Kind::DigitBox, "", 296, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 40},
+    {"Edit20", Kind::DigitBox, "", 323, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 41},
+    {"Edit21", Kind::DigitBox, "", 350, 346, 13, 21, "0", {}, kPlatform, Shown, Enabled, 42},
+    {"Edit22", Kind::DigitBox, "", 566, 68, 13, 21, "0", {}, kPlatform, Shown, Enabled, 34},
+    {"RxCalcEdit1", Kind::NumericEdit, "", 420, 50, 43, 21, "", {}, kPlatform, Shown, Enabled, 33},
+    {"LMDButton1", Kind::Button, "", 264, 488, 75, 25, "Далее >>", {}, kPlatform, Shown, Enabled, 43},
+    {"RzURLLabel1", Kind::Link, "", 392, 492, 0, 0, "Перейти к итоговому тесту >>", {}, kBlack, Hidden, Enabled, NoTab},
+    {"RzURLLabel2", Kind::Link, "", 16, 492, 0, 0, "<< Повторить кодирование", {}, kBlack, Hidden, Enabled, NoTab},
+};
+// clang-format on
 
 } // namespace
 
-TForm6::TForm6(CoderLab& app) : app_(app) {
+std::span<const forms::Control> TForm6::layout() {
+    return kLayout;
+}
+
+TForm6::TForm6(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     setObjectName("Form6");
     setFixedFrame(QStringLiteral("Практика кодирования"), 604, 524);
-
-    // Stacking, bottom to top: the lamps (green over red), the diagram and its switches, then the
-    // boxes and labels.
-    using namespace pictures::blocks;
-    const QRect insideCodeRegister(147, 370, 254, 35), insideSegmentSelect(147, 297, 254, 36);
-    LMDLight1 = forms::makeLamp(this, "LMDLight1", forms::clRed, insideCodeRegister);
-    LMDLight3 = forms::makeLamp(this, "LMDLight3", forms::clRed, insideSegmentSelect);
-    LMDLight2 = forms::makeLamp(this, "LMDLight2", forms::clGreen, insideCodeRegister);
-    LMDLight4 = forms::makeLamp(this, "LMDLight4", forms::clGreen, insideSegmentSelect);
-    LMDLight2->hide();
-    LMDLight3->hide();
-    LMDLight4->hide();
-
-    Image1 = makeImage(this, "Image1", pictures::CoderDiagram(), pictures::kDiagramAt);
-    Image2 = makeImage(this, "Image2", pictures::OpenSwitch(), {140, 93});
-    Image3 = makeImage(this, "Image3", pictures::ClosedSwitch(), {138, 87});
-    Image4 = makeImage(this, "Image4", pictures::OpenSwitch(), {379, 94});
-    Image5 = makeImage(this, "Image5", pictures::ClosedSwitch(), {377, 87});
-    Image3->hide();
-    Image5->hide();
-
-    Label1 = forms::makeLabel(this, "Label1", kValueCaption, 8, 4, {12, true});
-    Label2 = forms::makeLabel(this, "Label2", QString(), 208, 28);
-    Label3 = forms::makeLabel(this, "Label3", QStringLiteral("Количество ошибок:"), 224, 232, {13});
-
-    const auto box = [this](int n, int x, int y) {
-        edits_[n] = forms::makeDigitBox(this, QStringLiteral("Edit%1").arg(n), x, y);
-        forms::setColorState(edits_[n], ColorState::Neutral);
-    };
-    for (int i = 0; i < 11; ++i) {
-        box(kGen1Key + i, kGen1KeyLefts[i], 201);
-        box(kGen2Key + i, kGen2KeyLefts[i], 201);
-        box(kSelect + i, kSelectLefts[i], 273);
-    }
-    box(kSign, 126, 346);
-    for (int b = 2; b <= 8; ++b)
-        box(13 + b, kCodeBitLefts[b - 2], 346);
-    box(kComparator, 566, 68);
-
-    RxCalcEdit1 = new forms::NumericEdit(this);
-    RxCalcEdit1->setObjectName("RxCalcEdit1");
-    RxCalcEdit1->setGeometry(420, 50, 43, 21);
-    forms::setColorState(RxCalcEdit1, ColorState::Neutral);
-
-    LMDButton1 = new QPushButton(QStringLiteral("Далее >>"), this);
-    LMDButton1->setObjectName("LMDButton1");
-    LMDButton1->setGeometry(264, 488, 75, 25);
-    LMDButton1->setAutoDefault(false);
-
-    RzURLLabel1 =
-        forms::makeLink(this, "RzURLLabel1", QStringLiteral("Перейти к итоговому тесту >>"), 392, 492);
-    RzURLLabel2 = forms::makeLink(this, "RzURLLabel2", QStringLiteral("<< Повторить кодирование"), 16, 492);
-
-    // Tab order: the keys of ГЭН1 and ГЭН2, the БВС outputs, Uэт, the comparator, then code bit 2
-    // before the sign, the other code bits and the button.
-    std::vector<QWidget*> order;
-    for (int i = 0; i < 11; ++i)
-        order.push_back(Edit(kGen1Key + i));
-    for (int i = 0; i < 11; ++i)
-        order.push_back(Edit(kGen2Key + i));
-    for (int i = 0; i < 11; ++i)
-        order.push_back(Edit(kSelect + i));
-    order.insert(order.end(), {RxCalcEdit1, Edit(kComparator), Edit(15), Edit(kSign)});
-    for (int n = 16; n <= 21; ++n)
-        order.push_back(Edit(n));
-    order.push_back(LMDButton1);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const forms::Controls c = forms::buildControls(this, kLayout);
+    LMDLight1 = c.get<forms::Lamp>("LMDLight1");
+    LMDLight2 = c.get<forms::Lamp>("LMDLight2");
+    LMDLight3 = c.get<forms::Lamp>("LMDLight3");
+    LMDLight4 = c.get<forms::Lamp>("LMDLight4");
+    pictures::SetDiagramPictures(c);
+    Image1 = c.get<QLabel>("Image1");
+    Image2 = c.get<QLabel>("Image2");
+    Image3 = c.get<QLabel>("Image3");
+    Image4 = c.get<QLabel>("Image4");
+    Image5 = c.get<QLabel>("Image5");
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    Label3 = c.get<QLabel>("Label3");
+    for (int n = kGen1Key; n <= kSelect + 10; ++n)
+        if (n <= kGen2Key + 10 || n >= kSelect)
+            edits_[n] = c.get<forms::DigitBox>(QStringLiteral("Edit%1").arg(n).toUtf8().constData());
+    RxCalcEdit1 = c.get<forms::NumericEdit>("RxCalcEdit1");
+    LMDButton1 = c.get<QPushButton>("LMDButton1");
+    RzURLLabel1 = c.get<forms::LinkLabel>("RzURLLabel1");
+    RzURLLabel2 = c.get<forms::LinkLabel>("RzURLLabel2");
 
     for (int n = kSign; n <= 21; ++n) {
         forms::onKeyDown(Edit(n), [this] { Edit14KeyDown(); });
@@ -188,10 +185,10 @@ void TForm6::Reset() {
 void TForm6::FormActivate() {
     ErrorCount_ = 0;
     // The value entry lets only whole numbers through.
-    SampleValue_ = ReadWholeNumber(app_.Form9->Edit1->text()).value_or(0);
+    SampleValue_ = ValueText ? ReadWholeNumber(ValueText().toStdU16String()).value_or(0) : 0;
     const QString value = QString::number(SampleValue_);
-    setCaption(Label1, kValueCaption + value +
-                           QStringLiteral(". Начало 1-го такта. Определение знака входного сигнала"));
+    setCaption(Label1, QString::fromUtf8(kValueCaption) + value + QStringLiteral(". ") +
+                           QString::fromStdString(ClockCaption(1, ClockTopic::Sign)));
     setCaption(Label2, value);
 }
 
@@ -209,8 +206,8 @@ void TForm6::LMDButton1Click() {
         const bool right = n == 0 ? RxCalcEdit1->Value() == check.expected
                                   : Edit(n)->text() == QString::number(check.expected);
         if (right) continue;
-        app_.dialogs.message(QStringLiteral("Ощибка ввода"), QString::fromUtf8(WrongEntryMessage(check.kind)),
-                             forms::MsgIcon::Error);
+        dialogs_.message(this, QStringLiteral("Ощибка ввода"),
+                         QString::fromUtf8(WrongEntryMessage(check.kind)), forms::MsgIcon::Error);
         ++ErrorCount_;
         return;
     }
@@ -314,12 +311,12 @@ void TForm6::Edit43Change(int weightIndex) {
 }
 
 void TForm6::RzURLLabel1Click() {
-    goOn(app_.Form8);
+    followLink("RzURLLabel1");
 }
 
 void TForm6::RzURLLabel2Click() {
     Reset();
-    goOn(app_.Form9);
+    followLink("RzURLLabel2");
 }
 
 } // namespace coderlab

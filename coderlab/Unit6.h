@@ -2,10 +2,14 @@
 // The coding practice: the student codes the value typed in the value entry clock by clock, filling
 // in the boxes laid over the coder's block diagram; each press of "Далее >>" judges one phase.
 #include "coderlab/model/weighing_coder.h"
+#include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -18,12 +22,14 @@ class NumericEdit;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm6 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm6(CoderLab& app);
+    explicit TForm6(forms::Dialogs& dialogs);
+    static std::span<const forms::Control> layout();
+
+    // The text of the value to be coded, as it stands when read; the program block hands it over.
+    std::function<QString()> ValueText;
 
     QLabel *Label1, *Label2, *Label3;
     QLabel *Image1, *Image2, *Image3, *Image4, *Image5; // the diagram; open and closed switches
@@ -35,8 +41,8 @@ class TForm6 : public forms::Form {
     // the code bits Edit14..Edit21, the comparator Edit22, the БВС outputs Edit43..Edit53.
     forms::DigitBox* Edit(int n) const { return edits_.at(n); }
 
-    // Takes the value from the value entry; its link calls this when it makes this window active.
-    void FormActivate();
+    // Takes the value from ValueText, when a link makes this window the active window.
+    void FormActivate() override;
     // "Далее >>": judges the next phase.
     void LMDButton1Click();
     void RzURLLabel1Click();
@@ -65,7 +71,7 @@ class TForm6 : public forms::Form {
     void ShowEntryBoxes(bool shown);
     bool Lit(const forms::Lamp* lamp) const;
 
-    CoderLab& app_;
+    forms::Dialogs& dialogs_;
     std::array<forms::DigitBox*, 54> edits_{};
     std::int32_t SampleValue_ = 0;
     int PracticeStep_ = 0;

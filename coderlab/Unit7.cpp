@@ -1,41 +1,42 @@
 #include "coderlab/Unit7.h"
 
-#include "coderlab/Unit2.h"
-#include "coderlab/program.h"
-#include "forms/label.h"
-#include "forms/ui_font.h"
-
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace coderlab {
+namespace {
 
-TForm7::TForm7(CoderLab& app) : app_(app) {
+using namespace forms;
+
+// clang-format off
+constexpr Control kLayout[] = {
+    // name      kind          parent left top  w    h   text                                              font  colour     visible enabled   tab
+    {"Label1",  Kind::Label,  "",    32,  16,   0,  0, "Пожалуйста, введите вашу фамилию, имя, отчество", {13}, kBlack,    Shown, Enabled,  NoTab},
+    {"Label2",  Kind::Label,  "",    32,  60,   0,  0, "Студент 1:",                                      {13}, kBlack,    Shown, Enabled,  NoTab},
+    {"Edit1",   Kind::Edit,   "",   112,  56, 257, 21, "",                                                {},   kPlatform, Shown, Enabled,  0},
+    {"Label3",  Kind::Label,  "",    32,  92,   0,  0, "Студент 2:",                                      {13}, kBlack,    Shown, Disabled, NoTab},
+    {"Edit2",   Kind::Edit,   "",   112,  88, 257, 21, "",                                                {},   kPlatform, Shown, Disabled, 1},
+    {"Button1", Kind::Button, "",   168, 128,  75, 25, "OK",                                              {},   kPlatform, Shown, Disabled, 2},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> TForm7::layout() {
+    return kLayout;
+}
+
+TForm7::TForm7() {
     setObjectName("Form7");
     setFixedFrame(QStringLiteral("Регистрация"), 414, 170);
-
-    Label1 = forms::makeLabel(
-        this, "Label1", QStringLiteral("Пожалуйста, введите вашу фамилию, имя, отчество"), 32, 16, {13});
-    Label2 = forms::makeLabel(this, "Label2", QStringLiteral("Студент 1:"), 32, 60, {13});
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(112, 56, 257, 21);
-    Label3 = forms::makeLabel(this, "Label3", QStringLiteral("Студент 2:"), 32, 92, {13});
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    Edit2->setGeometry(112, 88, 257, 21);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(168, 128, 75, 25);
-    Button1->setAutoDefault(false); // Enter does not press it
-    Button1->setDefault(false);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Button1);
-
-    Button1->setEnabled(false);
-    Label3->setEnabled(false);
-    Edit2->setEnabled(false);
-
+    const Controls c = buildControls(this, kLayout);
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    Label3 = c.get<QLabel>("Label3");
+    Edit1 = c.get<QLineEdit>("Edit1");
+    Edit2 = c.get<QLineEdit>("Edit2");
+    Button1 = c.get<QPushButton>("Button1"); // Enter does not press it
     connect(Edit1, &QLineEdit::textChanged, this, &TForm7::Edit1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
 }
@@ -49,7 +50,7 @@ void TForm7::Edit1Change() {
 }
 
 void TForm7::Button1Click() {
-    goOn(app_.Form2);
+    followLink("Button1");
 }
 
 } // namespace coderlab

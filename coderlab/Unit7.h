@@ -1,6 +1,9 @@
 #pragma once
 // The registration of one or two students; the final test reads the names from Edit1 and Edit2.
 #include "forms/form.h"
+#include "forms/layout.h"
+
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -8,12 +11,11 @@ class QPushButton;
 
 namespace coderlab {
 
-class CoderLab;
-
 class TForm7 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm7(CoderLab& app);
+    TForm7();
+    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3;
     QLineEdit *Edit1, *Edit2;
@@ -21,9 +23,6 @@ class TForm7 : public forms::Form {
 
     void Edit1Change();
     void Button1Click();
-
-  private:
-    CoderLab& app_;
 };
 
 } // namespace coderlab

@@ -1,13 +1,15 @@
 #include "coderlab/Unit8.h"
 
-#include "coderlab/program.h"
-#include "forms/link_label.h"
-
 namespace coderlab {
 
-TForm8::TForm8(CoderLab& app) : app_(app) {
+std::span<const forms::Control> TForm8::layout() {
+    return {};
+}
+
+TForm8::TForm8() {
     setObjectName("Form8");
     setFixedFrame(QStringLiteral("Итоговый тест"), 578, 359);
+    forms::buildControls(this, layout());
 }
 
 } // namespace coderlab

@@ -1,22 +1,25 @@
 #pragma once
 // The final test.
 #include "forms/form.h"
+#include "forms/layout.h"
 
-namespace forms {
-class LinkLabel;
-}
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <span>
 
 namespace coderlab {
-
-class CoderLab;
 
 class TForm8 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm8(CoderLab& app);
+    TForm8();
+    static std::span<const forms::Control> layout();
 
-  private:
-    CoderLab& app_;
+    // The registered students' names as they stand at the moment of reading (the second may be
+    // empty); the program block hands it over.
+    std::function<std::array<QString, 2>()> RegisteredNames;
 };
 
 } // namespace coderlab

@@ -1,59 +1,55 @@
 #include "coderlab/Unit9.h"
 
-#include "coderlab/Unit6.h"
-#include "coderlab/program.h"
-#include "forms/label.h"
+#include "coderlab/model/whole_number.h"
 #include "forms/link_label.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace coderlab {
+namespace {
 
-std::optional<std::int32_t> ReadWholeNumber(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-    if (i == text.size()) return std::nullopt;
-    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit) return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+using namespace forms;
+
+// clang-format off
+constexpr Control kLayout[] = {
+    // name          kind         parent left top  w    h   text                                    font  colour     visible enabled tab
+    {"Label1",      Kind::Label, "",    40,  24,   0,  0, "Введите значение Uаим для кодирования", {24}, kBlack,    Shown, Enabled, NoTab},
+    {"Label2",      Kind::Label, "",   176,  72,   0,  0, "Uаим =",                                {},   kBlack,    Shown, Enabled, NoTab},
+    {"Edit1",       Kind::Edit,  "",   232,  64, 121, 21, "",                                      {},   kPlatform, Shown, Enabled, 0},
+    {"RzURLLabel3", Kind::Link,  "",   208, 201,   0,  0, "Перейти к кодированию >>",              {},   kBlack,    Shown, Enabled, NoTab},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Control> TForm9::layout() {
+    return kLayout;
 }
 
-TForm9::TForm9(CoderLab& app) : app_(app) {
+TForm9::TForm9(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     setObjectName("Form9");
     setSizeableFrame(QStringLiteral("Практика кодирования"), 585, 260, 405, 327);
-    Label1 = forms::makeLabel(this, "Label1", QStringLiteral("Введите значение Uаим для кодирования"), 40, 24,
-                              {24});
-    Label2 = forms::makeLabel(this, "Label2", QStringLiteral("Uаим ="), 176, 72);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit1->setGeometry(232, 64, 121, 21);
-    RzURLLabel3 = forms::makeLink(this, "RzURLLabel3", QStringLiteral("Перейти к кодированию >>"), 208, 201);
-    connect(RzURLLabel3, &forms::LinkLabel::clicked, this, &TForm9::RzURLLabel3Click);
+    const Controls c = buildControls(this, kLayout);
+    Label1 = c.get<QLabel>("Label1");
+    Label2 = c.get<QLabel>("Label2");
+    Edit1 = c.get<QLineEdit>("Edit1");
+    RzURLLabel3 = c.get<LinkLabel>("RzURLLabel3");
+    connect(RzURLLabel3, &LinkLabel::clicked, this, &TForm9::RzURLLabel3Click);
 }
 
 void TForm9::RzURLLabel3Click() {
     const QString text = Edit1->text();
-    const std::optional<std::int32_t> value = ReadWholeNumber(text);
+    const std::optional<std::int32_t> value = ReadWholeNumber(text.toStdU16String());
     const auto refuse = [this](const QString& message) {
-        app_.dialogs.message(QStringLiteral("Ощибка ввода"), message, forms::MsgIcon::Error);
+        dialogs_.message(this, QStringLiteral("Ощибка ввода"), message, forms::MsgIcon::Error);
     };
     if (text.isEmpty()) return refuse(QStringLiteral("Не введено значение Uаим"));
     if (value == 0) return refuse(QStringLiteral("Uаим не должен равняться 0"));
     if (!value) return refuse(QStringLiteral("Значение Uаим должно быть числом"));
-
-    goOn(app_.Form6);
-    // The practice takes the value when this link makes it the active window, and only then:
-    // the window also becomes active again after each of its own message boxes.
-    app_.Form6->FormActivate();
+    // The practice takes the value when this link makes it the active window, and only then: the
+    // window also becomes active again after each of its own message boxes.
+    followLink("RzURLLabel3");
 }
 
 } // namespace coderlab

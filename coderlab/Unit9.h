@@ -1,9 +1,10 @@
 #pragma once
 // The value entry of the coding practice: the student types the value Uаим that the practice codes.
+#include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 
-#include <cstdint>
-#include <optional>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -13,16 +14,11 @@ class LinkLabel;
 
 namespace coderlab {
 
-class CoderLab;
-
-// A whole number as the value entry takes it: leading blanks, at most one sign, one or more decimal
-// digits and nothing after them, within the signed 32-bit range; anything else gives nothing.
-std::optional<std::int32_t> ReadWholeNumber(const QString& text);
-
 class TForm9 : public forms::Form {
     Q_OBJECT
   public:
-    explicit TForm9(CoderLab& app);
+    explicit TForm9(forms::Dialogs& dialogs);
+    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2;
     QLineEdit* Edit1;
@@ -33,7 +29,7 @@ class TForm9 : public forms::Form {
     void RzURLLabel3Click();
 
   private:
-    CoderLab& app_;
+    forms::Dialogs& dialogs_;
 };
 
 } // namespace coderlab

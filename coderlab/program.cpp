@@ -13,6 +13,7 @@
 #include "forms/ui_font.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 namespace coderlab {
 
@@ -32,24 +33,36 @@ CoderLab::CoderLab(forms::Dialogs& d, lab::RandomGenerator& r)
     : dialogs(d), random(r), onTerminate([] { QCoreApplication::exit(0); }),
       windows_(std::make_unique<Windows>()) {
     auto& w = *windows_;
-    w.f1 = std::make_unique<TForm1>(*this);
-    Form1 = w.f1.get();
-    w.f2 = std::make_unique<TForm2>(*this);
-    Form2 = w.f2.get();
-    w.f3 = std::make_unique<TForm3>(*this);
-    Form3 = w.f3.get();
-    w.f4 = std::make_unique<TForm4>(*this);
-    Form4 = w.f4.get();
-    w.f5 = std::make_unique<TForm5>(*this);
-    Form5 = w.f5.get();
-    w.f8 = std::make_unique<TForm8>(*this);
-    Form8 = w.f8.get();
-    w.f6 = std::make_unique<TForm6>(*this);
-    Form6 = w.f6.get();
-    w.f7 = std::make_unique<TForm7>(*this);
-    Form7 = w.f7.get();
-    w.f9 = std::make_unique<TForm9>(*this);
-    Form9 = w.f9.get();
+    Form1 = (w.f1 = std::make_unique<TForm1>()).get();
+    Form2 = (w.f2 = std::make_unique<TForm2>()).get();
+    Form3 = (w.f3 = std::make_unique<TForm3>()).get();
+    Form4 = (w.f4 = std::make_unique<TForm4>()).get();
+    Form5 = (w.f5 = std::make_unique<TForm5>(random)).get();
+    Form8 = (w.f8 = std::make_unique<TForm8>()).get();
+    Form6 = (w.f6 = std::make_unique<TForm6>(dialogs)).get();
+    Form7 = (w.f7 = std::make_unique<TForm7>()).get();
+    Form9 = (w.f9 = std::make_unique<TForm9>(dialogs)).get();
+
+    // The path: which link of which window shows which window. Every link hides its window and
+    // shows the next by the one show rule (forms::Form::goOn).
+    struct Link {
+        forms::Form* from;
+        const char* control;
+        forms::Form* to;
+    };
+    const Link links[] = {
+        {Form1, "RzURLLabel1", Form7}, {Form7, "Button1", Form2},     {Form2, "RzURLLabel1", Form3},
+        {Form3, "RzURLLabel1", Form4}, {Form4, "RzURLLabel3", Form5}, {Form5, "RzURLLabel1", Form9},
+        {Form9, "RzURLLabel3", Form6}, {Form6, "RzURLLabel1", Form8}, {Form6, "RzURLLabel2", Form9},
+    };
+    for (const Link& l : links)
+        l.from->setLink(QString::fromLatin1(l.control), [from = l.from, to = l.to] { from->goOn(to); });
+
+    // The data that crosses windows, read when the reading window needs it.
+    Form6->ValueText = [this] { return Form9->Edit1->text(); };
+    Form8->RegisteredNames = [this] {
+        return std::array<QString, 2>{Form7->Edit1->text(), Form7->Edit2->text()};
+    };
 
     // Closing the main window ends the program; closing any other closes the main window first.
     Form1->onClose = [this] { Terminate(); };

@@ -1,7 +1,23 @@
 #pragma once
 // The program block of coderlab: creates the nine windows, hidden, in the order the program has
-// always created them (the title first, which makes it the main window), shows the title and lets
-// the message loop run. The windows find each other through it, as through program-wide variables.
+// always created them (the title first, which makes it the main window), wires the links between
+// them, shows the title and lets the message loop run. No window knows another: what a window
+// reads of another comes through a source wired here.
+//
+// The windows, in the order of the path:
+//
+//   class   unit    what it is
+//   TForm1  Unit1   the title, the main window
+//   TForm7  Unit7   registration of one or two students
+//   TForm2  Unit2   the order of work
+//   TForm3  Unit3   theory text with three pictures
+//   TForm4  Unit4   the entry test
+//   TForm5  Unit5   the coder demonstration
+//   TForm9  Unit9   the value entry of the coding practice
+//   TForm6  Unit6   the coding practice
+//   TForm8  Unit8   the final test
+//
+// The coder model, the phase checks and the readers the windows use are Qt-free, in model/.
 #include "common/fresh_random.h"
 #include "forms/dialogs.h"
 

@@ -1,42 +1,17 @@
 #include "common/launch_counter.h"
 
+#include "common/regular_file.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
 namespace lab {
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-} // namespace
-
-FileError fileErrorFromErrno(int e) {
-    switch (e) {
-    case ENOENT:
-    case ENOTDIR:
-        return FileError::NotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return FileError::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-        return FileError::DiskFull;
-    default:
-        return FileError::IoError;
-    }
-}
-
 FileError writeLaunchCounter(const std::filesystem::path& file, std::int32_t count) {
-    errno = 0;
-    FilePtr f(std::fopen(file.c_str(), "wb"));
-    if (!f) return fileErrorFromErrno(errno);
+    OpenedFile opened = openRegularFile(file, "wb");
+    if (!opened.file) return opened.error;
+    FilePtr f = std::move(opened.file);
     const auto u = static_cast<std::uint32_t>(count);
     const std::array<unsigned char, 4> bytes{
         static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
@@ -49,9 +24,9 @@ FileError writeLaunchCounter(const std::filesystem::path& file, std::int32_t cou
 }
 
 CounterRead readLaunchCounter(const std::filesystem::path& file) {
-    errno = 0;
-    FilePtr f(std::fopen(file.c_str(), "rb"));
-    if (!f) return {fileErrorFromErrno(errno), 0};
+    OpenedFile opened = openRegularFile(file, "rb");
+    if (!opened.file) return {opened.error, 0};
+    FilePtr f = std::move(opened.file);
     std::array<unsigned char, 4> b{};
     const std::size_t got = std::fread(b.data(), 1, b.size(), f.get());
     if (got != b.size()) return {std::ferror(f.get()) ? FileError::IoError : FileError::ReadBeyondEnd, 0};

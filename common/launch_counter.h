@@ -1,15 +1,12 @@
 #pragma once
 // The launch counter record shared by the lab menu (writer) and the quiz (reader): exactly four bytes,
 // one signed 32-bit little-endian integer, no header.
+#include "common/file_error.h"
+
 #include <cstdint>
 #include <filesystem>
 
 namespace lab {
-
-// File errors as the class library reports them; their texts live in forms/file_errors.
-enum class FileError { None, NotFound, ReadBeyondEnd, AccessDenied, DiskFull, IoError };
-// The file error for a failed call's errno.
-FileError fileErrorFromErrno(int e);
 
 inline constexpr const char* kLaunchCounterFile = "sys.txt";
 

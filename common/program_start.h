@@ -14,7 +14,7 @@ namespace lab {
 struct SearchPlaces {
     std::filesystem::path ownFolder;  // the folder of the starting program's file
     std::filesystem::path currentDir; // also the started program's working directory
-    std::string searchPath;           // folders separated by ':'; empty entries are skipped
+    std::string searchPath;           // folders separated by ':' (';' on Windows); empty ones skipped
 };
 
 // The places of this process: its current directory and PATH, beside the given own folder.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "dos/fonts/bitmap_font.h"
 #include "dos/pacing.h"
@@ -104,24 +105,70 @@ std::string Crt::readLine(int maxLength) {
     }
 }
 
+namespace {
+
+// The text without the blanks around it.
+std::string_view trimBlanks(std::string_view text) {
+    const auto b = text.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+// At most one sign, "+" or "-", and the decimal digits after it (perhaps none), at the start of
+// a text; both the whole numbers and the real numbers (mantissa and exponent) begin so.
+struct SignAndDigits {
+    bool negative = false;
+    std::string_view digits, rest;
+};
+
+// The decimal digits at the start of `text` (perhaps none) and what follows them.
+SignAndDigits readDigits(std::string_view text) {
+    const std::size_t n = std::min(text.find_first_not_of("0123456789"), text.size());
+    return {false, text.substr(0, n), text.substr(n)};
+}
+
+SignAndDigits readSignAndDigits(std::string_view text) {
+    const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
+    SignAndDigits r = readDigits(sign ? text.substr(1) : text);
+    r.negative = sign && text[0] == '-';
+    return r;
+}
+
+} // namespace
+
 std::optional<long> parseInteger(std::string_view text) {
-    auto b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return std::nullopt;
-    text = text.substr(b, text.find_last_not_of(' ') - b + 1);
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    long v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
+    const SignAndDigits n = readSignAndDigits(trimBlanks(text));
+    if (n.digits.empty() || !n.rest.empty()) return std::nullopt;
+    // The magnitude, then the sign: the most negative value has no positive counterpart.
+    unsigned long magnitude = 0;
+    auto [end, ec] = std::from_chars(n.digits.data(), n.digits.data() + n.digits.size(), magnitude);
+    const unsigned long limit = n.negative
+                                    ? 0UL - static_cast<unsigned long>(std::numeric_limits<long>::min())
+                                    : static_cast<unsigned long>(std::numeric_limits<long>::max());
+    if (ec != std::errc() || magnitude > limit) return std::nullopt;
+    return n.negative ? static_cast<long>(0UL - magnitude) : static_cast<long>(magnitude);
 }
 
 std::optional<double> parseReal(std::string_view text) {
-    auto b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return std::nullopt;
-    text = text.substr(b, text.find_last_not_of(' ') - b + 1);
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    // Decimal notation only: digits, one point, an exponent; no "inf", "nan" or hexadecimal.
-    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+    // Decimal notation only: a sign, digits with at most one point among or after them, and an
+    // exponent of its own sign and digits; no "inf", "nan" or hexadecimal.
+    text = trimBlanks(text);
+    const SignAndDigits whole = readSignAndDigits(text);
+    std::string_view rest = whole.rest;
+    std::size_t digitCount = whole.digits.size();
+    if (!rest.empty() && rest[0] == '.') {
+        const SignAndDigits fraction = readDigits(rest.substr(1));
+        digitCount += fraction.digits.size();
+        rest = fraction.rest;
+    }
+    if (digitCount == 0) return std::nullopt;
+    if (!rest.empty() && (rest[0] == 'e' || rest[0] == 'E')) {
+        const SignAndDigits exponent = readSignAndDigits(rest.substr(1));
+        if (exponent.digits.empty()) return std::nullopt;
+        rest = exponent.rest;
+    }
+    if (!rest.empty()) return std::nullopt;
+    if (text[0] == '+') text.remove_prefix(1); // the conversion below takes only "-"
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;

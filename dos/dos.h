@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,10 @@ void LineRel(int dx, int dy);
 void Circle(int x, int y, int radius);
 void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
 void FloodFill(int x, int y, int border);
+// Fills the closed polygon through `corners` in the fill style, sparing the pixels of `border`
+// colour: the pixels whose centres lie inside or on its outline, but for its lowest row; what lies
+// off the screen is dropped.
+void FillPolygon(std::span<const Point> corners, int border);
 int GetPixel(int x, int y);
 void PutPixel(int x, int y, int color);
 // Text placed by its top-left corner; "↑" and "↓" are the font's codes 24 and 25.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "dos/fonts/line_walk.h"
+
 namespace dos {
 namespace {
 
@@ -44,6 +46,7 @@ void Graph::setTextStyle(int font, int direction, int size) {
 void Graph::moveTo(int x, int y) {
     cpX_ = clamp16(x);
     cpY_ = clamp16(y);
+    pathOpen_ = false;
 }
 
 void Graph::clear() {
@@ -65,10 +68,17 @@ void Graph::bar(int x1, int y1, int x2, int y2) {
 
 void Graph::rectangle(int x1, int y1, int x2, int y2) {
     checkPlanar();
-    styledLine(x1, y1, x2, y1);
-    styledLine(x2, y1, x2, y2);
-    styledLine(x2, y2, x1, y2);
-    styledLine(x1, y2, x1, y1);
+    x1 = clamp16(x1), y1 = clamp16(y1), x2 = clamp16(x2), y2 = clamp16(y2);
+    const Point corners[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    for (int i = 0; i < 4; ++i) {
+        const Point a = corners[i], b = corners[(i + 1) % 4];
+        styledLine(a.x, a.y, b.x, b.y);
+    }
+    if (thick_)
+        for (int i = 0; i < 4; ++i) {
+            const Point before = corners[(i + 3) % 4], at = corners[i], after = corners[(i + 1) % 4];
+            if (litAt(before, at, at) || litAt(at, after, at)) squareJoint(at);
+        }
     screen_.touch();
 }
 
@@ -79,56 +89,44 @@ void Graph::line(int x1, int y1, int x2, int y2) {
 }
 
 void Graph::lineTo(int x, int y) {
-    line(cpX_, cpY_, x, y);
-    moveTo(x, y);
+    const Point from{cpX_, cpY_}, to{clamp16(x), clamp16(y)};
+    line(from.x, from.y, to.x, to.y);
+    if (thick_ && pathOpen_ && (pathEndLit_ || litAt(from, to, from))) squareJoint(from);
+    moveTo(to.x, to.y);
+    pathOpen_ = true;
+    pathEndLit_ = litAt(from, to, to);
 }
 
 void Graph::lineRel(int dx, int dy) {
     lineTo(cpX_ + dx, cpY_ + dy);
 }
 
-// Bresenham's line. The pixels do not depend on the direction the line is given in: it is always
-// walked from its left end (its top end when steep), so a line drawn back in black erases itself
-// and the shared stretch of two wires exactly. A thick line adds one pixel on each side of the
-// nominal line, across its major direction.
+// A thick line adds one pixel on each side of the nominal line, across its major direction.
 void Graph::styledLine(int x1, int y1, int x2, int y2) {
-    x1 = clamp16(x1), y1 = clamp16(y1), x2 = clamp16(x2), y2 = clamp16(y2);
-    const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-    if (steep ? y1 > y2 : x1 > x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-    const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
-    const int major = steep ? dy : dx, minor = steep ? dx : dy;
-    int err = major / 2;
-    int x = x1, y = y1;
-    for (int i = 0; i <= major; ++i) {
-        if (pattern_ & (0x8000 >> (i & 15))) {
-            screen_.plot(x, y, color_);
-            if (thick_) {
-                if (steep) {
-                    screen_.plot(x - 1, y, color_);
-                    screen_.plot(x + 1, y, color_);
-                } else {
-                    screen_.plot(x, y - 1, color_);
-                    screen_.plot(x, y + 1, color_);
-                }
-            }
+    const Point a{clamp16(x1), clamp16(y1)}, b{clamp16(x2), clamp16(y2)};
+    const bool steep = isSteep(a, b);
+    walkLine(a, b, [&](int x, int y, int i) {
+        if (!(pattern_ & (0x8000 >> (i & 15)))) return;
+        screen_.plot(x, y, color_);
+        if (!thick_) return;
+        if (steep) {
+            screen_.plot(x - 1, y, color_);
+            screen_.plot(x + 1, y, color_);
+        } else {
+            screen_.plot(x, y - 1, color_);
+            screen_.plot(x, y + 1, color_);
         }
-        err -= minor;
-        if (err < 0) {
-            err += major;
-            if (steep)
-                x += sx;
-            else
-                y += sy;
-        }
-        if (steep)
-            y += sy;
-        else
-            x += sx;
-    }
+    });
+}
+
+bool Graph::litAt(Point a, Point b, Point end) const {
+    return pattern_ & (0x8000 >> (walkStepOf(a, b, end) & 15));
+}
+
+void Graph::squareJoint(Point p) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            screen_.plot(p.x + dx, p.y + dy, color_);
 }
 
 void Graph::stroke(int x1, int y1, int x2, int y2, std::uint8_t c) {

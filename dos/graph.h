@@ -4,6 +4,7 @@
 // the same thing again in black erases it exactly; two identical runs give identical pixels.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ class Graph {
     // Fills the 4-connected area around (x, y) that is not of `border` colour; a seed on the border
     // colour (or off the screen) does nothing.
     void floodFill(int x, int y, int border);
+    // Fills the closed polygon through `corners` in the fill style, sparing the pixels of `border`
+    // colour: each row takes the edges that span it (from their upper end, without their lower
+    // end) and fills between each pair of crossings, both included (the even-odd rule).
+    void fillPolygon(std::span<const Point> corners, int border);
     int getPixel(int x, int y) const;
     void putPixel(int x, int y, int c);
     // Text in CP866 at its top-left corner, in the current colour and text style.
@@ -70,6 +75,11 @@ class Graph {
   private:
     void checkPlanar() const;
     void styledLine(int x1, int y1, int x2, int y2);
+    // Whether the line style draws the pixel at `end`, one of the ends of the line from a to b.
+    bool litAt(Point a, Point b, Point end) const;
+    // A thick line's joint with the next: the full 3 x 3 square around it, so that the outer corner
+    // is not left out where two thick lines meet.
+    void squareJoint(Point p);
     void arcPoint(int cx, int cy, int dx, int dy, int startAngle, int endAngle, bool full);
     void drawBitmapText(int x, int y, std::string_view cp866);
     void drawStrokeText(int x, int y, std::string_view cp866);
@@ -83,6 +93,9 @@ class Graph {
     std::uint8_t fillColor_ = 15;
     int font_ = DefaultFont, direction_ = HorizDir, size_ = 1;
     int cpX_ = 0, cpY_ = 0;
+    // The current position is the end of a line drawn by lineTo (a joint for the next), and
+    // whether that end was drawn.
+    bool pathOpen_ = false, pathEndLit_ = false;
     std::vector<std::uint64_t> fillSeen_; // flood fill's visited marks, kept between calls
 };
 

@@ -128,6 +128,9 @@ void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadiu
 void FloodFill(int x, int y, int border) {
     g().floodFill(x, y, border);
 }
+void FillPolygon(std::span<const Point> corners, int border) {
+    g().fillPolygon(corners, border);
+}
 
 // Single pixel reads and writes cost emulated time: see dos/pacing.h.
 int GetPixel(int x, int y) {

@@ -7,8 +7,8 @@
 
 namespace forms {
 
-void QtDialogs::message(const QString& caption, const QString& text, MsgIcon icon) {
-    QMessageBox box(QApplication::activeWindow());
+void QtDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {
+    QMessageBox box(owner);
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -32,8 +32,8 @@ void QtDialogs::message(const QString& caption, const QString& text, MsgIcon ico
     box.exec();
 }
 
-QString QtDialogs::maskedEntry(const QString& caption, const QString& prompt) {
-    QInputDialog dlg(QApplication::activeWindow());
+QString QtDialogs::maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) {
+    QInputDialog dlg(owner);
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextEchoMode(QLineEdit::Password);
@@ -41,13 +41,13 @@ QString QtDialogs::maskedEntry(const QString& caption, const QString& prompt) {
     return dlg.textValue();
 }
 
-void RecordingDialogs::message(const QString& caption, const QString& text, MsgIcon icon) {
-    shown.push_back({caption, text, icon, false});
+void RecordingDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {
+    shown.push_back({caption, text, icon, false, owner});
     if (onShow) onShow(shown.back());
 }
 
-QString RecordingDialogs::maskedEntry(const QString& caption, const QString& prompt) {
-    shown.push_back({caption, prompt, MsgIcon::None, true});
+QString RecordingDialogs::maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) {
+    shown.push_back({caption, prompt, MsgIcon::None, true, owner});
     if (onShow) onShow(shown.back());
     if (answers.empty()) return {};
     QString a = answers.front();

@@ -14,17 +14,18 @@ enum class MsgIcon { None, Information, Warning, Error, Question };
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // A modal box with one OK button; returns when it is closed.
-    virtual void message(const QString& caption, const QString& text, MsgIcon icon) = 0;
+    // A modal box with one OK button, owned by `owner` (the window that raises it; nullptr before
+    // any window exists); returns when it is closed.
+    virtual void message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) = 0;
     // A modal one-line entry with masked typing; Cancel or the close box give an empty text.
-    virtual QString maskedEntry(const QString& caption, const QString& prompt) = 0;
+    virtual QString maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) = 0;
 };
 
 // The real boxes, on Qt.
 class QtDialogs : public Dialogs {
   public:
-    void message(const QString& caption, const QString& text, MsgIcon icon) override;
-    QString maskedEntry(const QString& caption, const QString& prompt) override;
+    void message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) override;
+    QString maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) override;
 };
 
 // Records what was shown and answers entries from a queue (empty when it runs out).
@@ -34,14 +35,15 @@ class RecordingDialogs : public Dialogs {
         QString caption, text;
         MsgIcon icon;
         bool entry; // a masked entry rather than a message
+        QWidget* owner = nullptr;
     };
     std::vector<Shown> shown;
     std::deque<QString> answers;
     // Called while a box "is open", for tests that look at the program during it.
     std::function<void(const Shown&)> onShow;
 
-    void message(const QString& caption, const QString& text, MsgIcon icon) override;
-    QString maskedEntry(const QString& caption, const QString& prompt) override;
+    void message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) override;
+    QString maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) override;
     QStringList texts() const;
 };
 

@@ -23,14 +23,14 @@ QString fileErrorText(lab::FileError error) {
     return QStringLiteral("I/O error");
 }
 
-void showFileError(Dialogs& dialogs, lab::FileError error) {
-    dialogs.message(QCoreApplication::applicationName(), fileErrorText(error), MsgIcon::Error);
+void showFileError(Dialogs& dialogs, QWidget* owner, lab::FileError error) {
+    dialogs.message(owner, QCoreApplication::applicationName(), fileErrorText(error), MsgIcon::Error);
 }
 
-void showUnhandledFileError(Dialogs& dialogs, lab::FileError error) {
+void showUnhandledFileError(Dialogs& dialogs, QWidget* owner, lab::FileError error) {
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     dialogs.message(
-        QStringLiteral("Application Error"),
+        owner, QStringLiteral("Application Error"),
         QStringLiteral("Exception EInOutError in module %1.\n%2.").arg(module, fileErrorText(error)),
         MsgIcon::Error);
 }

@@ -23,7 +23,9 @@ void Form::setSizeableFrame(const QString& caption, int outerWidth, int outerHei
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
+    // Until the real frame is known, the usual frame is assumed.
     resize(outerWidth - kFrameWidth, outerHeight - kFrameHeight);
+    outerSize_ = QSize(outerWidth, outerHeight);
     move(left, top);
     centreOnShow_ = false;
     placed_ = true;
@@ -39,14 +41,43 @@ void Form::showEvent(QShowEvent* e) {
         }
     }
     QWidget::showEvent(e);
+    fitOuterSize();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    fitOuterSize();
+}
+
+void Form::fitOuterSize() {
+    if (!outerSize_.isValid() || !isVisible()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) return; // no frame known (yet)
+    const QSize client = outerSize_ - frame;
+    outerSize_ = QSize(); // once
+    if (client != size()) resize(client);
+}
+
+namespace {
+const char* const kFirstTabStop = "labFirstTabStop";
+}
+
+void markFirstTabStop(QWidget* control) {
+    control->setProperty(kFirstTabStop, true);
 }
 
 QWidget* Form::firstTabControl() const {
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() != this) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(const_cast<Form*>(this)))
+    // The ring is read from the marked first stop where the window has one, else from the window.
+    QWidget* start = const_cast<Form*>(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(kFirstTabStop).toBool() && w->window() == this) start = w;
+    QWidget* w = start;
+    do {
+        if (w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(const_cast<Form*>(this)))
             return w;
-    }
+        w = w->nextInFocusChain();
+    } while (w && w != start);
     return nullptr;
 }
 
@@ -59,7 +90,18 @@ void Form::showActivated() {
 
 void Form::goOn(Form* next) {
     hide();
+    next->FormShow();
     next->showActivated();
+    next->FormActivate();
+}
+
+void Form::setLink(const QString& control, std::function<void()> go) {
+    links_[control] = std::move(go);
+}
+
+void Form::followLink(const QString& control) {
+    const auto it = links_.find(control);
+    if (it != links_.end() && it->second) it->second();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 
 namespace forms {
 
@@ -21,8 +22,19 @@ class Form : public QWidget {
     // Shows the window, makes it the active window and gives the focus to its first control in tab
     // order that can take it.
     void showActivated();
-    // Hides this window and then shows `next` (the "go on" links).
+    // The show of a link: hides this window, runs `next`'s FormShow, shows `next` as the active
+    // window with the focus on its first tab control, then runs its FormActivate.
     void goOn(Form* next);
+
+    // What following the link `control` of this window does; the program block wires the links
+    // (a window knows no other window). A link with nothing wired does nothing.
+    void setLink(const QString& control, std::function<void()> go);
+    void followLink(const QString& control);
+
+    // The window's own show and activation handlers, run by the show of a link (and by the
+    // window itself where it restarts), never by a restore from minimised.
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
 
     // The first control in tab order that can take the focus, or nullptr.
     QWidget* firstTabControl() const;
@@ -33,11 +45,20 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
+    std::map<QString, std::function<void()>> links_;
+    // Makes the framed window the outer size asked for, once a window manager's frame is known.
+    void fitOuterSize();
+
+    QSize outerSize_; // asked for by setSizeableFrame; corrected from the real frame once
     bool centreOnShow_ = true;
     bool placed_ = false;
 };
+
+// Marks the control where a window's tab order begins (the focus chain itself is a ring).
+void markFirstTabStop(QWidget* control);
 
 // The room a window frame takes around the client area, for windows given by their outer size.
 inline constexpr int kFrameWidth = 8;

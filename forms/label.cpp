@@ -5,10 +5,18 @@
 namespace forms {
 
 void setTextColor(QWidget* w, const QColor& color) {
+    // The enabled states only: a disabled control keeps the platform's grey.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, color);
+        p.setColor(g, QPalette::Text, color);
+    }
     w->setPalette(p);
+}
+
+void setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "forms/link_label.h"
 
+#include "forms/label.h"
 #include "forms/ui_font.h"
 
 #include <QMouseEvent>
@@ -10,9 +11,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent, int pixelSize) : QLab
     QFont f = uiFont(pixelSize);
     f.setUnderline(true);
     setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    setTextColor(this, Qt::black);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     adjustSize();

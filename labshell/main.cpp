@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     forms::initApplicationLook();
     forms::QtDialogs dialogs;
-    TForm1 Form1(dialogs);
+    labshell::TForm1 Form1(dialogs);
     Form1.showActivated();
     return app.exec();
 }

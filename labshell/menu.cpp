@@ -2,39 +2,50 @@
 
 #include "common/launch_counter.h"
 #include "common/program_start.h"
+#include "common/regular_file.h"
 #include "forms/file_errors.h"
-#include "forms/ui_font.h"
+#include "forms/layout.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace labshell {
 namespace {
 
-QPushButton* addButton(QWidget* form, const char* name, const QString& caption, int top) {
-    auto* b = new QPushButton(caption, form);
-    b->setObjectName(name);
-    b->setGeometry(32, top, 185, 41);
-    b->setFont(forms::uiFont(16));
-    return b;
-}
+using forms::Kind, forms::kPlatform, forms::Shown, forms::Enabled;
+
+// clang-format off
+constexpr forms::Control kLayout[] = {
+    // name      kind          parent left top  w    h   text               font  colour     visible enabled tab
+    {"Button1", Kind::Button, "",    32,  24, 185, 41, "Теория",          {16}, kPlatform, Shown, Enabled, 0},
+    {"Button2", Kind::Button, "",    32,  72, 185, 41, "Допуск",          {16}, kPlatform, Shown, Enabled, 1},
+    {"Button3", Kind::Button, "",    32, 120, 185, 41, "Выполнение",      {16}, kPlatform, Shown, Enabled, 2},
+    {"Button4", Kind::Button, "",    32, 168, 185, 41, "Проверка знаний", {16}, kPlatform, Shown, Enabled, 3},
+    {"Button5", Kind::Button, "",    32, 216, 185, 41, "Выход",           {16}, kPlatform, Shown, Enabled, 4},
+};
+// clang-format on
 
 void deleteCounterFile() {
-    std::remove(lab::kLaunchCounterFile);
+    lab::removeFileOnly(lab::kLaunchCounterFile);
 }
 
 } // namespace
 
+std::span<const forms::Control> TForm1::layout() {
+    return kLayout;
+}
+
 TForm1::TForm1(forms::Dialogs& dialogs, QWidget* parent) : forms::Form(parent), dialogs_(dialogs) {
     setObjectName("Form1");
     setFixedFrame(QStringLiteral("меню"), 245, 275, true);
-    // Created in tab order.
-    Button1 = addButton(this, "Button1", QStringLiteral("Теория"), 24);
-    Button2 = addButton(this, "Button2", QStringLiteral("Допуск"), 72);
-    Button3 = addButton(this, "Button3", QStringLiteral("Выполнение"), 120);
-    Button4 = addButton(this, "Button4", QStringLiteral("Проверка знаний"), 168);
-    Button5 = addButton(this, "Button5", QStringLiteral("Выход"), 216);
+    const forms::Controls c = forms::buildControls(this, kLayout);
+    Button1 = c.get<QPushButton>("Button1");
+    Button2 = c.get<QPushButton>("Button2");
+    Button3 = c.get<QPushButton>("Button3");
+    Button4 = c.get<QPushButton>("Button4");
+    Button5 = c.get<QPushButton>("Button5");
 
     startProgram = [own = QCoreApplication::applicationDirPath().toStdString()](const std::string& name) {
         lab::startByName(name, lab::processSearchPlaces(own));
@@ -53,7 +64,7 @@ TForm1::TForm1(forms::Dialogs& dialogs, QWidget* parent) : forms::Form(parent), 
 bool TForm1::writeCounter() {
     const lab::FileError error = lab::writeLaunchCounter(lab::kLaunchCounterFile, kol_zapuskov);
     if (error == lab::FileError::None) return true;
-    forms::showFileError(dialogs_, error);
+    forms::showFileError(dialogs_, this, error);
     return false;
 }
 
@@ -84,3 +95,5 @@ void TForm1::Button5Click() {
 void TForm1::FormClose() {
     deleteCounterFile();
 }
+
+} // namespace labshell

@@ -2,17 +2,22 @@
 // The menu window of labshell: starts the practical's programs and keeps the launch counter file.
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 
 #include <QPushButton>
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+
+namespace labshell {
 
 class TForm1 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm1(forms::Dialogs& dialogs, QWidget* parent = nullptr);
+    static std::span<const forms::Control> layout();
 
     // Presses of "Проверка знаний" since the window was created; the counter file holds its last write.
     std::int32_t kol_zapuskov = 0;
@@ -42,3 +47,5 @@ class TForm1 : public forms::Form {
 
     forms::Dialogs& dialogs_;
 };
+
+} // namespace labshell

@@ -3,6 +3,7 @@
 #include "dos/dos.h"
 #include "muxlab/pal_fade.h"
 #include "muxlab/shell.h"
+#include "muxlab/text_viewers.h"
 
 namespace muxlab {
 namespace {
@@ -80,10 +81,15 @@ void MenuKeyLoop() {
             return;
         case 4:
             LeaveProgram();
-        default:
-            // "Краткая теория" and "Методические указания": their viewers open here once they are
-            // built; the menu is drawn afresh as after a viewer.
+        case 2:
+            ShowTheory();
             MenuScreen();
+            break;
+        case 3:
+            ShowGuide();
+            MenuScreen();
+            break;
+        default:
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/launch_counter.h"
 #include "forms/file_errors.h"
+#include "forms/layout.h"
 #include "forms/ui_font.h"
 
 #include <QApplication>
@@ -29,13 +30,29 @@ const QString kInstructions =
                    "3. 3,91мс\n"
                    "Вводить необходимо 1");
 
-template <class W> W* place(W* w, const char* name, int left, int top) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->move(left, top);
-    return w;
-}
+using forms::Kind, forms::kPlatform, forms::kBlack, forms::Shown, forms::Hidden, forms::Enabled, forms::NoTab;
+
+// The client area below the menu bar.
+// clang-format off
+constexpr forms::Control kLayout[] = {
+    // name          kind               parent left top  w    h    text                 font        colour     visible enabled tab
+    {"Bevel1",      Kind::Bevel,       "",      4,   8, 437, 145, "",                  {},         kPlatform, Shown,  Enabled, NoTab},
+    {"Memo1",       Kind::Memo,        "",     13,  28, 417, 105, "",                  {},         0xFFFBF0,  Shown,  Enabled, 4},
+    {"Labelvopros", Kind::Label,       "",      8,  15,   0,   0, "Вопрос",            {11, true}, kBlack,    Hidden, Enabled, NoTab},
+    {"vopros",      Kind::Label,       "",      8,  40,   0,   0, "",                  {11, true}, kBlack,    Hidden, Enabled, NoTab},
+    {"Labelotvet",  Kind::Label,       "",     16, 158,   0,   0, "Введите ответ",     {},         kBlack,    Hidden, Enabled, NoTab},
+    {"otvet",       Kind::Edit,        "",     16, 182,  73,  21, "",                  {},         kPlatform, Hidden, Enabled, 2},
+    {"Otvetgotov",  Kind::Button,      "",     96, 180, 105,  26, "При&нять ответ",    {},         kPlatform, Hidden, Enabled, 3},
+    {"nachalo",     Kind::Button,      "",    280, 180,  75,  26, "Н&ачать тест",      {},         kPlatform, Shown,  Enabled, 0},
+    {"Cancel",      Kind::Button,      "",    361, 180,  75,  26, "В&ыход",            {},         kPlatform, Shown,  Enabled, 1},
+};
+// clang-format on
 
 } // namespace
+
+std::span<const forms::Control> TForm1::layout() {
+    return kLayout;
+}
 
 TForm1::TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<void(int)> endProgram)
     : dialogs_(dialogs), random_(std::move(clock)), endProgram_(std::move(endProgram)) {
@@ -55,43 +72,21 @@ TForm1::TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<vo
 
     // The client area below the menu bar; positions are given within it.
     auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
     client->setGeometry(0, menuHeight, kClientWidth, kClientHeight);
-
-    Bevel1 = place(new QFrame(client), "Bevel1", 4, 8);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->resize(437, 145);
-
-    Memo1 = place(new QPlainTextEdit(kInstructions, client), "Memo1", 13, 28);
-    Memo1->resize(417, 105);
-    QPalette cream = Memo1->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    Memo1->setPalette(cream);
-
-    Labelvopros = place(new QLabel(QStringLiteral("Вопрос"), client), "Labelvopros", 8, 15);
-    Labelvopros->setFont(forms::uiFont(11, true));
-    Labelvopros->adjustSize();
-    vopros = place(new QLabel(client), "vopros", 8, 40);
-    vopros->setFont(forms::uiFont(11, true));
+    const forms::Controls c = forms::buildControls(client, kLayout);
+    Bevel1 = c.get<QFrame>("Bevel1");
+    Memo1 = c.get<QPlainTextEdit>("Memo1");
+    Memo1->setPlainText(kInstructions);
+    Memo1->setTabChangesFocus(true); // Tab and Shift+Tab go on along the tab order
+    Labelvopros = c.get<QLabel>("Labelvopros");
+    vopros = c.get<QLabel>("vopros");
     vopros->setWordWrap(false);
-    vopros->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Labelotvet = place(new QLabel(QStringLiteral("Введите ответ"), client), "Labelotvet", 16, 158);
-    Labelotvet->adjustSize();
-
-    otvet = place(new QLineEdit(client), "otvet", 16, 182);
-    otvet->resize(73, 21);
-    Otvetgotov = place(new QPushButton(QStringLiteral("При&нять ответ"), client), "Otvetgotov", 96, 180);
-    Otvetgotov->resize(105, 26);
-    nachalo = place(new QPushButton(QStringLiteral("Н&ачать тест"), client), "nachalo", 280, 180);
-    nachalo->resize(75, 26);
-    Cancel = place(new QPushButton(QStringLiteral("В&ыход"), client), "Cancel", 361, 180);
-    Cancel->resize(75, 26);
-    for (QPushButton* b : {Otvetgotov, nachalo, Cancel})
-        b->setAutoDefault(false);
-
-    QWidget::setTabOrder(nachalo, Cancel);
-    QWidget::setTabOrder(Cancel, otvet);
-    QWidget::setTabOrder(otvet, Otvetgotov);
-    QWidget::setTabOrder(Otvetgotov, Memo1);
+    Labelotvet = c.get<QLabel>("Labelotvet");
+    otvet = c.get<QLineEdit>("otvet");
+    Otvetgotov = c.get<QPushButton>("Otvetgotov");
+    nachalo = c.get<QPushButton>("nachalo");
+    Cancel = c.get<QPushButton>("Cancel");
 
     setQuestionFieldsVisible(false);
 
@@ -123,12 +118,12 @@ bool TForm1::chtenie_voprosov() {
     QApplication::restoreOverrideCursor();
     switch (bank.status) {
     case BankStatus::Missing:
-        dialogs_.message(QCoreApplication::applicationName(), QStringLiteral("Не найден файл с вопросами"),
-                         forms::MsgIcon::None);
+        dialogs_.message(this, QCoreApplication::applicationName(),
+                         QStringLiteral("Не найден файл с вопросами"), forms::MsgIcon::None);
         endProgram_(0);
         return false;
     case BankStatus::Unreadable:
-        dialogs_.message(QStringLiteral("Error"), QStringLiteral("Неверен формат Базы Данных"),
+        dialogs_.message(this, QStringLiteral("Error"), QStringLiteral("Неверен формат Базы Данных"),
                          forms::MsgIcon::Error);
         return true;
     case BankStatus::Read:
@@ -138,7 +133,7 @@ bool TForm1::chtenie_voprosov() {
     kol_voprosov = static_cast<int>(voprosy.size());
     if (kol_voprosov < kFullTest)
         dialogs_.message(
-            QStringLiteral("Error"),
+            this, QStringLiteral("Error"),
             QStringLiteral("Количество вопросов в тесте превышает количество вопросов в базе данных "
                            "пожалуйста обновите Базу Данных"),
             forms::MsgIcon::Error);
@@ -179,7 +174,7 @@ void TForm1::setQuestionFieldsVisible(bool visible) {
 void TForm1::OtvetgotovClick() {
     const lab::CounterRead counter = lab::readLaunchCounter(lab::kLaunchCounterFile);
     if (counter.error != lab::FileError::None) {
-        forms::showFileError(dialogs_, counter.error);
+        forms::showFileError(dialogs_, this, counter.error);
         return;
     }
     K = counter.value;
@@ -218,7 +213,7 @@ void TForm1::finish() {
     // The positions answered; with a short bank the test ends before the tenth.
     const int asked = nomer_voprosa - 1;
     const int wrong = static_cast<int>(std::count(pravilno.begin() + 1, pravilno.begin() + 1 + asked, false));
-    dialogs_.message(QStringLiteral("Confirm"), QString::fromStdString(resultText(n, wrong, K)),
+    dialogs_.message(this, QStringLiteral("Confirm"), QString::fromStdString(resultText(n, wrong, K)),
                      forms::MsgIcon::Question);
     zapis_v_data_base();
     close();
@@ -230,7 +225,7 @@ void TForm1::zapis_v_data_base() {
     errno = 0;
     std::FILE* f = std::fopen(kDatabaseFile, "ab");
     if (!f) {
-        forms::showFileError(dialogs_, lab::fileErrorFromErrno(errno));
+        forms::showFileError(dialogs_, this, lab::fileErrorFromErrno(errno));
         return;
     }
     std::fclose(f);

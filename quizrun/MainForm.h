@@ -4,6 +4,7 @@
 #include "common/fresh_random.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "quizrun/question_bank.h"
 #include "quizrun/quiz_run.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace quizrun {
@@ -26,6 +28,9 @@ class TForm1 : public forms::Form {
   public:
     // `endProgram` ends the program with an exit code (the message loop's exit in the real program).
     TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<void(int)> endProgram);
+
+    // The controls of the client area below the menu bar.
+    static std::span<const forms::Control> layout();
 
     // The side window shown while a test runs.
     void setSideWindow(QWidget* side) { Form3 = side; }

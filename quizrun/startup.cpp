@@ -15,7 +15,7 @@ bool passLock(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile
     if (!std::filesystem::exists(passwordFile, ec)) return true;
     const FileBytes file = readFileBytes(passwordFile);
     if (file.error != lab::FileError::None) {
-        forms::showUnhandledFileError(dialogs, file.error);
+        forms::showUnhandledFileError(dialogs, nullptr, file.error);
         return false;
     }
     TextLines lines(file.bytes);
@@ -23,10 +23,16 @@ bool passLock(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile
         lab::decodeToUtf8(lab::CodePage::Cp1251, lines.next().value_or(std::string_view{})));
     QString entry;
     do
-        entry = dialogs.maskedEntry(QStringLiteral("Программа защищена"),
+        entry = dialogs.maskedEntry(nullptr, QStringLiteral("Программа защищена"),
                                     QStringLiteral("Пожалуйста введите пароль"));
     while (entry != password);
     return true;
+}
+
+void prepareApplication() {
+    // The quiz window is a tool window, which Qt does not count among the windows that keep the
+    // program open: the program ends by its own rules only (the window's close and the finish).
+    QApplication::setQuitOnLastWindowClosed(false);
 }
 
 int runQuiz(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile, const QString& sidePage) {
@@ -34,7 +40,8 @@ int runQuiz(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile, 
     TForm1 Form1(dialogs, lab::ClockSource::system(), [](int code) { QCoreApplication::exit(code); });
     TForm3 Form3(&Form1, sidePage);
     Form1.setSideWindow(&Form3);
-    Form1.show();
+    prepareApplication();
+    Form1.showActivated();
     return QApplication::exec();
 }
 

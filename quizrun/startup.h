@@ -14,6 +14,10 @@ namespace quizrun {
 // library's error box has been shown and the program ends with exit code 1.
 bool passLock(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile);
 
+// The application's settings for the quiz: it ends by its own rules only, never because its last
+// counted window closed.
+void prepareApplication();
+
 // Runs the whole program in the QApplication that exists: the lock, then the two windows (the side
 // window loads `sidePage`, a full path) and the message loop. Returns the exit code.
 int runQuiz(forms::Dialogs& dialogs, const std::filesystem::path& passwordFile, const QString& sidePage);

@@ -1,28 +1,25 @@
 #include "quizrun/text_file.h"
 
+#include "common/regular_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 
 namespace quizrun {
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-} // namespace
-
 FileBytes readFileBytes(const std::filesystem::path& file) {
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) return {lab::fileErrorFromErrno(errno), {}};
+    lab::OpenedFile opened = lab::openRegularFile(file, "rb");
+    if (!opened.file) return {opened.error, {}};
+    const lab::FilePtr f = std::move(opened.file);
     FileBytes out;
     char buf[8192];
     std::size_t got;
     errno = 0;
-    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0)
+    while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
         out.bytes.append(buf, got);
+        // Far beyond any bank or password file: more is taken as a failed read.
+        if (out.bytes.size() > kMaxFileBytes) return {lab::FileError::IoError, {}};
+    }
     if (std::ferror(f.get())) return {lab::fileErrorFromErrno(errno), {}};
     return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Text files as the quiz reads them: the whole file's bytes, then its lines, where a line feed ends a
 // line and a carriage return just before it is dropped.
-#include "common/launch_counter.h"
+#include "common/file_error.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +14,10 @@ struct FileBytes {
     lab::FileError error = lab::FileError::None;
     std::string bytes;
 };
+// The most a file may hold to be read: far beyond any bank or password file.
+inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+// The whole file, opened as a regular file only; more than kMaxFileBytes is a failed read.
 FileBytes readFileBytes(const std::filesystem::path& file);
 
 class TextLines {

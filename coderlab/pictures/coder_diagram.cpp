@@ -2,7 +2,9 @@
 
 #include "forms/ui_font.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 
 #include <array>
@@ -10,7 +12,8 @@
 namespace coderlab::pictures {
 namespace {
 
-const QColor kGrey(128, 128, 128);
+// The ink of the lines and names: black, readable on the window's face and on both lamp colours.
+const QColor kInk(0, 0, 0);
 
 // The lefts of the boxes that sit on the arrows, in window coordinates; each arrow runs through the
 // middle of its box.
@@ -18,6 +21,7 @@ constexpr std::array<int, 11> kGen1Keys{37, 56, 74, 92, 110, 128, 147, 165, 183,
 constexpr std::array<int, 11> kGen2Keys{278, 296, 314, 332, 350, 368, 387, 405, 423, 441, 459};
 constexpr std::array<int, 11> kSelectOuts{169, 187, 205, 223, 241, 259, 278, 296, 314, 332, 350};
 constexpr std::array<int, 7> kCodeBits{187, 214, 241, 269, 296, 323, 350};
+constexpr int kSignBit = 126;
 constexpr int kBoxHalf = 6;
 
 // The lines of the output poles of the generators and the gaps that the switch pictures cover.
@@ -28,16 +32,16 @@ class Drawing {
   public:
     explicit Drawing(QImage& img) : p_(&img) {
         p_.translate(-kDiagramAt.x(), -kDiagramAt.y());
-        p_.setPen(QPen(kGrey, 1));
-        p_.setBrush(kGrey);
+        p_.setPen(QPen(kInk, 1));
+        p_.setBrush(kInk);
     }
 
     // A block: a frame two pixels wide along the inside of `r`, its name in the middle.
     void block(const QRect& r, const QString& name) {
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 2), kGrey);
-        p_.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kGrey);
-        p_.fillRect(QRect(r.left(), r.top(), 2, r.height()), kGrey);
-        p_.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kGrey);
+        p_.fillRect(QRect(r.left(), r.top(), r.width(), 2), kInk);
+        p_.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kInk);
+        p_.fillRect(QRect(r.left(), r.top(), 2, r.height()), kInk);
+        p_.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kInk);
         p_.setFont(forms::uiFont(13, true));
         p_.drawText(r, Qt::AlignCenter, name);
     }
@@ -59,7 +63,7 @@ class Drawing {
     void terminal(int x, int y) {
         p_.setBrush(Qt::NoBrush);
         p_.drawEllipse(QPoint(x, y), 3, 3);
-        p_.setBrush(kGrey);
+        p_.setBrush(kInk);
     }
 
     // A legend such as U with the index АИМ-2ГР, its left end at x and its baseline at y; gives the
@@ -165,10 +169,9 @@ QImage CoderDiagram() {
     for (int left : kCodeBits)
         d.arrow(left + kBoxHalf, CodeRegister.top() - 1, left + kBoxHalf, SegmentSelect.bottom() + 1);
 
-    // The sign bit from the left side of ЦР round into the left side of БКЭ.
-    d.line(CodeRegister.left() - 1, 376, 20, 376);
-    d.line(20, 376, 20, 241);
-    d.arrow(20, 241, KeyBlock.left() - 1, 241);
+    // The sign bit from the left side of ЦР, past its digit, up into БКЭ.
+    d.line(CodeRegister.left() - 1, 376, kSignBit + kBoxHalf, 376);
+    d.arrow(kSignBit + kBoxHalf, 376, kSignBit + kBoxHalf, KeyBlock.bottom() + 1);
 
     // The clock of ЦР from the left.
     d.arrow(63, 396, CodeRegister.left() - 1, 396);
@@ -188,15 +191,24 @@ QImage OpenSwitch() {
     QImage img = blank(19, 25);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kGrey, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(1.5, 24), QPointF(17.5, 1));
     return img;
 }
 
 QImage ClosedSwitch() {
     QImage img = blank(8, 36);
-    QPainter(&img).fillRect(3, 0, 2, 36, kGrey);
+    QPainter(&img).fillRect(3, 0, 2, 36, kInk);
     return img;
+}
+
+void SetDiagramPictures(const forms::Controls& controls) {
+    const QImage open = OpenSwitch(), closed = ClosedSwitch();
+    const std::pair<const char*, const QImage*> images[] = {
+        {"Image2", &open}, {"Image3", &closed}, {"Image4", &open}, {"Image5", &closed}};
+    controls.get<QLabel>("Image1")->setPixmap(QPixmap::fromImage(CoderDiagram()));
+    for (const auto& [name, image] : images)
+        controls.get<QLabel>(name)->setPixmap(QPixmap::fromImage(*image));
 }
 
 } // namespace coderlab::pictures

@@ -185,6 +185,30 @@ TEST_F(Chain, RegistrationEnablingRules) {
     EXPECT_EQ(f.Edit2->text(), "Петров");
 }
 
+// "Студент 2:" looks greyed while it is disabled, and in its colour once a first name is typed.
+TEST_F(Chain, RegistrationSecondStudentLabelLooksDisabled) {
+    TForm7& f = *lab.Form7;
+    lab.Form1->goOn(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage disabled = f.Label3->grab().toImage();
+    const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
+    if (!dir.isEmpty()) f.grab().save(dir + QStringLiteral("/coderlab-registration-greyed.png"));
+    forms::testing::typeText(f.Edit1, "Иванов");
+    const QImage enabled = f.Label3->grab().toImage();
+    ASSERT_EQ(disabled.size(), enabled.size());
+    // The darkest pixel of the text: black when enabled, the platform's grey when disabled.
+    const auto darkest = [](const QImage& img) {
+        int v = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                v = std::min(v, qGray(img.pixel(x, y)));
+        return v;
+    };
+    EXPECT_NE(disabled, enabled);
+    EXPECT_LT(darkest(enabled), 40);
+    EXPECT_GT(darkest(disabled), 80);
+}
+
 TEST_F(Chain, RegistrationOkByTabAndSpaceButNotByEnter) {
     lab.Run();
     click(lab.Form1->RzURLLabel1);

@@ -1,10 +1,12 @@
 #include "coderlab/tests/practice_fixture.h"
 
+#include "coderlab/pictures/coder_diagram.h"
 #include "forms/color_state.h"
 #include "forms/lamp.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <cmath>
 
 using namespace coderlab;
 using forms::ColorState;
@@ -216,20 +218,53 @@ TEST_F(PracticeWindow, TabOrder) {
 TEST_F(PracticeWindow, LampsFillTheirBlocksBeneathTheDiagram) {
     start("-37");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    const QColor red(255, 0, 0), green(0, 128, 0), grey(128, 128, 128);
+    const QColor red(255, 0, 0), green(0, 128, 0), ink(0, 0, 0);
     QImage img = f.grab().toImage();
     snapshot(&f, "coderlab-practice-start");
     EXPECT_EQ(pixel(img, 160, 400), red); // inside ЦР
     EXPECT_EQ(pixel(img, 390, 372), red);
-    EXPECT_EQ(pixel(img, 145, 390), grey); // its frame stays on top
-    EXPECT_NE(pixel(img, 160, 327), red);  // БВС: the window's face
+    EXPECT_EQ(pixel(img, 145, 390), ink); // its frame stays on top
+    EXPECT_NE(pixel(img, 160, 327), red); // БВС: the window's face
     QTest::keyClick(f.Edit(14), Qt::Key_1);
     img = f.grab().toImage();
     snapshot(&f, "coderlab-practice-after-sign-key");
     EXPECT_EQ(pixel(img, 160, 400), green);
     EXPECT_EQ(pixel(img, 160, 327), red);
     EXPECT_EQ(pixel(img, 390, 300), red);
-    EXPECT_EQ(pixel(img, 145, 320), grey);
+    EXPECT_EQ(pixel(img, 145, 320), ink);
+}
+
+// The block names stay readable on a lit lamp: "ЦР" on green and "БВС" on red, both lit at once.
+TEST_F(PracticeWindow, BlockNamesReadableOnBothLamps) {
+    start("-37");
+    QTest::keyClick(f.Edit(14), Qt::Key_1);
+    ASSERT_TRUE(f.LMDLight2->isVisible() && f.LMDLight3->isVisible());
+    const QImage img = f.grab().toImage();
+    snapshot(&f, "coderlab-practice-both-lamps");
+    const auto luminance = [](QColor c) {
+        const auto lin = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const struct {
+        QRect block;
+        QColor lamp;
+    } lit[] = {{coderlab::pictures::blocks::CodeRegister, QColor(0, 128, 0)},
+               {coderlab::pictures::blocks::SegmentSelect, QColor(255, 0, 0)}};
+    for (const auto& [block, lamp] : lit) {
+        // The name stands in the middle of the block; count its pixels that contrast with the lamp
+        // at least 3 : 1, the least for bold text of this size (black gives 4.1 on the green lamp
+        // and 5.3 on the red one; the mid-grey of old gave 1.3 on green).
+        const QRect name(block.center() - QPoint(20, 8), QSize(40, 16));
+        int readable = 0;
+        for (int y = name.top(); y <= name.bottom(); ++y)
+            for (int x = name.left(); x <= name.right(); ++x) {
+                const double a = luminance(img.pixelColor(x, y)), b = luminance(lamp);
+                readable += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
+            }
+        EXPECT_GT(readable, 30) << block.x() << "," << block.y();
+    }
 }
 
 TEST_F(PracticeWindow, BoxesAndLampsWhereTheDiagramWantsThem) {
@@ -252,5 +287,5 @@ TEST_F(PracticeWindow, BoxesAndLampsWhereTheDiagramWantsThem) {
     EXPECT_EQ(qAlpha(diagram.pixel(160 - 8, 400 - 24)), 0);
     EXPECT_EQ(qAlpha(diagram.pixel(160 - 8, 327 - 24)), 0);
     EXPECT_EQ(qAlpha(diagram.pixel(0, 0)), 0);
-    EXPECT_EQ(diagram.pixel(145 - 8, 390 - 24), qRgb(128, 128, 128));
+    EXPECT_EQ(diagram.pixel(145 - 8, 390 - 24), qRgb(0, 0, 0));
 }

@@ -50,10 +50,22 @@ int glyphIndex(unsigned char code) {
     return (code < sd::kFirstCode || code > sd::kLastCode ? 127 : code) - sd::kFirstCode;
 }
 
+// Turns a point given relative to a glyph at pen offset `pen` into screen coordinates.
+struct Placement {
+    int x, y, width;
+    TextDir dir;
+    Point operator()(int pen, Point p) const {
+        if (dir == TextDir::Horizontal) return {x + pen + p.x, y + p.y};
+        return {x + p.y, y + width - (pen + p.x)};
+    }
+};
+
 struct ScaledGlyph {
     int advance = 0;
-    int first = 0, count = 0;  // segments[first .. first + count) of the size
-    std::optional<Point> fill; // relative to the glyph's top-left corner
+    int first = 0, count = 0; // segments[first .. first + count) of the size
+    // Relative to the glyph's top-left corner, unturned; one for each direction, since the line walk
+    // of a turned stroke need not be the turned walk.
+    std::array<std::optional<Point>, 2> fill;
 };
 
 struct ScaledSize {
@@ -69,12 +81,19 @@ Point scalePoint(const SizeMetrics& m, int left, int ux, int uy) {
     return {roundHalfUp(x), roundHalfUp(y)};
 }
 
-// The fill point holds only when, drawn with the Bresenham walk, the pixel and its eight neighbours
-// are clear of the outline and the pixel cannot be reached from outside the glyph's box.
-std::optional<Point> checkedFillPoint(const std::vector<Segment>& segs, int first, int count, Point p) {
-    int minX = p.x, minY = p.y, maxX = p.x, maxY = p.y;
+// The fill point holds only when, with the glyph laid out in `dir` and its strokes drawn with the
+// screen's line walk, the pixel and its eight neighbours are clear of the outline and the pixel
+// cannot be reached from outside the glyph's box.
+bool fillPointHolds(const std::vector<Segment>& glyphSegs, int first, int count, int advance, Point fill,
+                    TextDir dir) {
+    const Placement place{0, 0, advance, dir};
+    const Point p = place(0, fill);
+    std::vector<Segment> segs;
     for (int i = first; i < first + count; ++i)
-        for (Point q : {segs[i].a, segs[i].b}) {
+        segs.push_back({place(0, glyphSegs[i].a), place(0, glyphSegs[i].b)});
+    int minX = p.x, minY = p.y, maxX = p.x, maxY = p.y;
+    for (const Segment& s : segs)
+        for (Point q : {s.a, s.b}) {
             minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
             minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
         }
@@ -84,11 +103,11 @@ std::optional<Point> checkedFillPoint(const std::vector<Segment>& segs, int firs
     auto at = [&](int x, int y) -> std::uint8_t& {
         return px[static_cast<std::size_t>(y - minY) * w + (x - minX)];
     };
-    for (int i = first; i < first + count; ++i)
-        walkLine(segs[i].a, segs[i].b, [&](int x, int y) { at(x, y) = 1; });
+    for (const Segment& s : segs)
+        walkLine(s.a, s.b, [&](int x, int y, int) { at(x, y) = 1; });
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (at(p.x + dx, p.y + dy) == 1) return std::nullopt;
+            if (at(p.x + dx, p.y + dy) == 1) return false;
     std::deque<Point> todo{{minX, minY}};
     at(minX, minY) = 2;
     while (!todo.empty()) {
@@ -100,8 +119,7 @@ std::optional<Point> checkedFillPoint(const std::vector<Segment>& segs, int firs
             todo.push_back(n);
         }
     }
-    if (at(p.x, p.y) == 2) return std::nullopt;
-    return p;
+    return at(p.x, p.y) != 2;
 }
 
 ScaledSize scaleFont(const SizeMetrics& m) {
@@ -125,9 +143,11 @@ ScaledSize scaleFont(const SizeMetrics& m) {
             prev = cur;
         }
         out.count = static_cast<int>(s.segments.size()) - out.first;
-        if (def.hasFill)
-            out.fill = checkedFillPoint(s.segments, out.first, out.count,
-                                        scalePoint(m, def.left, def.fillX, def.fillY));
+        if (!def.hasFill) continue;
+        const Point fill = scalePoint(m, def.left, def.fillX, def.fillY);
+        for (TextDir dir : {TextDir::Horizontal, TextDir::Vertical})
+            if (fillPointHolds(s.segments, out.first, out.count, out.advance, fill, dir))
+                out.fill[static_cast<int>(dir)] = fill;
     }
     return s;
 }
@@ -144,16 +164,6 @@ const Tables& tables() {
     static const Tables t;
     return t;
 }
-
-// Turns a point given relative to a glyph at pen offset `pen` into screen coordinates.
-struct Placement {
-    int x, y, width;
-    TextDir dir;
-    Point operator()(int pen, Point p) const {
-        if (dir == TextDir::Horizontal) return {x + pen + p.x, y + p.y};
-        return {x + p.y, y + width - (pen + p.x)};
-    }
-};
 
 } // namespace
 
@@ -190,8 +200,9 @@ int StrokeFont::textHeight(int size) const {
 
 std::optional<Point> StrokeFont::fillPoint(unsigned char code, int x, int y, int size, TextDir dir) const {
     const ScaledGlyph& g = tables().sizes[clampSize(size)].glyphs[glyphIndex(code)];
-    if (!g.fill) return std::nullopt;
-    return Placement{x, y, g.advance, dir}(0, *g.fill);
+    const auto& fill = g.fill[static_cast<int>(dir)];
+    if (!fill) return std::nullopt;
+    return Placement{x, y, g.advance, dir}(0, *fill);
 }
 
 } // namespace dos

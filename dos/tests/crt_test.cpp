@@ -1,4 +1,6 @@
 // The console: key codes, scripts on the virtual clock, line input, time, sound, exit.
+#include <limits>
+
 #include "dos_test.h"
 
 namespace dos::test {
@@ -159,6 +161,22 @@ TEST(LineNumbers, WholeAndRealNumbersAreParsedStrictly) {
         {"", std::nullopt, std::nullopt},
         {"12a", std::nullopt, std::nullopt},
         {"--1", std::nullopt, std::nullopt},
+        {"+-5", std::nullopt, std::nullopt}, // one sign only
+        {"-+5", std::nullopt, std::nullopt},
+        {"++5", std::nullopt, std::nullopt},
+        {"- 5", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"-9223372036854775808", std::numeric_limits<long>::min(), -9223372036854775808.0},
+        {"9223372036854775808", std::nullopt, 9223372036854775808.0},
+        {"+.5", std::nullopt, 0.5},
+        {"-2.", std::nullopt, -2.0},
+        {".", std::nullopt, std::nullopt},
+        {"1e+2", std::nullopt, 100.0},
+        {"1e-+2", std::nullopt, std::nullopt},
+        {"1e", std::nullopt, std::nullopt},
+        {"5.-3", std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt},
         {"nan", std::nullopt, std::nullopt},
         {"inf", std::nullopt, std::nullopt},
         {"0x10", std::nullopt, std::nullopt},

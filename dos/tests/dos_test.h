@@ -1,5 +1,6 @@
 #pragma once
-// A fresh machine on the headless backend for each test case, and small pixel helpers.
+// A fresh machine on the headless backend for each test case, and small pixel helpers; frames are
+// compared with describeFrameDifference (dos/image_diff.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "dos/dos.h"
 #include "dos/headless_backend.h"
+#include "dos/image_diff.h"
 #include "dos/machine.h"
 #include "dos/pacing.h"
 

@@ -21,7 +21,7 @@ TEST_F(FloodFillTest, SeedOnTheBorderColourOrOffTheScreenDoesNothing) {
     FloodFill(10, 30, 14);
     FloodFill(-5, 30, 14);
     FloodFill(30, 480, 14);
-    EXPECT_EQ(backend.frame(), before);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), before), "");
 }
 
 TEST_F(FloodFillTest, FillsEverythingUpToTheBorderWhateverItsColours) {

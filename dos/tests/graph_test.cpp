@@ -1,4 +1,6 @@
 // Pixel-exact tests of the drawing primitives.
+#include <functional>
+
 #include "dos_test.h"
 
 namespace dos::test {
@@ -43,7 +45,7 @@ TEST_F(GraphTest, LineIsInclusiveAndTheSameInBothDirections) {
     EXPECT_TRUE(blank());
     SetColor(15);
     Line(100, 37, 10, 10);
-    EXPECT_EQ(backend.frame(), forward);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), forward), "");
 }
 
 TEST_F(GraphTest, ThickLineCoversThreeRowsOrColumns) {
@@ -57,6 +59,53 @@ TEST_F(GraphTest, ThickLineCoversThreeRowsOrColumns) {
     Line(350, 100, 350, 50);
     EXPECT_TRUE(exactly(12, [](int x, int y) { return x >= 349 && x <= 351 && y >= 50 && y <= 100; }));
     EXPECT_EQ(m.graph.lineThickness(), ThickWidth);
+}
+
+// Where thick lines meet, in a rectangle or a path of joined lines, the corner is a full square:
+// the outer corner pixel is there too. Drawn again in black, the figure is gone without a trace.
+TEST_F(GraphTest, ThickCornersAreFullSquares) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::function<bool(int, int)> inSet;
+    };
+    auto in = [](int x, int y, int x1, int y1, int x2, int y2) {
+        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+    };
+    const Case cases[] = {
+        {"rectangle", [] { Rectangle(100, 100, 200, 150); },
+         [&](int x, int y) { return in(x, y, 99, 99, 201, 151) && !in(x, y, 102, 102, 198, 148); }},
+        {"rectangle given by its other corners", [] { Rectangle(200, 150, 100, 100); },
+         [&](int x, int y) { return in(x, y, 99, 99, 201, 151) && !in(x, y, 102, 102, 198, 148); }},
+        {"path up, right, down",
+         [] {
+             MoveTo(40, 195);
+             LineRel(0, -35);
+             LineRel(32, 0);
+             LineRel(0, 35);
+         },
+         [&](int x, int y) {
+             return in(x, y, 39, 159, 41, 195) || in(x, y, 39, 159, 73, 161) || in(x, y, 71, 159, 73, 195);
+         }},
+        {"path broken by a move",
+         [] {
+             MoveTo(40, 100);
+             LineTo(80, 100);
+             MoveTo(80, 100);
+             LineTo(80, 140);
+         },
+         [&](int x, int y) { return in(x, y, 40, 99, 80, 101) || in(x, y, 79, 100, 81, 140); }},
+    };
+    SetLineStyle(SolidLn, 0, ThickWidth);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetColor(14);
+        c.draw();
+        EXPECT_TRUE(exactly(14, c.inSet));
+        SetColor(0);
+        c.draw();
+        EXPECT_TRUE(blank());
+    }
 }
 
 TEST_F(GraphTest, ThickFrameAtTheScreenEdgeIsClipped) {

@@ -1,11 +1,7 @@
 // Text through the graphics primitives: placement, erasure, directions, the closed "1", and the
 // glyph sheets kept as fixtures.
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
 #include "dos/frame.h"
-#include "dos/png.h"
+#include "dos/image_diff.h"
 #include "dos_test.h"
 
 namespace dos::test {
@@ -57,7 +53,7 @@ TEST_F(TextTest, RedrawingInBlackErasesTextExactly) {
     OutTextXY(300, 300, "период ВС");
     SetTextStyle(TriplexFont, HorizDir, 3);
     OutTextXY(25, 370, "Сейчас вам предлагается решить задачу.");
-    EXPECT_EQ(backend.frame(), panel);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), panel), "");
     // The default font too; it is transparent, so redrawing in the panel colour restores the panel.
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetColor(0);
@@ -66,7 +62,7 @@ TEST_F(TextTest, RedrawingInBlackErasesTextExactly) {
     EXPECT_GT(count(0, 40, 80, 40 + 8 * 14 - 1, 87), 0);
     SetColor(7);
     OutTextXY(40, 80, "U:1дел-0.1В ↑↓");
-    EXPECT_EQ(backend.frame(), panel);
+    EXPECT_EQ(describeFrameDifference(backend.frame(), panel), "");
 }
 
 TEST_F(TextTest, DefaultFontKeepsToItsCellsAndArrowsAreItsCodes24And25) {
@@ -131,6 +127,35 @@ TEST_F(TextTest, TheClosedOneFillsExactlyInsideTheNumberBox) {
     EXPECT_EQ(GlyphFillPoint("Ж", 0, 0), std::nullopt);
 }
 
+// Every glyph at sizes 2 to 8, in both directions: where the font gives a fill point, it is off the
+// glyph's ink as the screen draws it, and a fill from it stays strictly inside the glyph's ink box.
+TEST_F(TextTest, FillPointsLieInsideTheOutlineAsTheScreenDrawsIt) {
+    int checked = 0;
+    for (int size = 2; size <= 8; ++size)
+        for (int dir : {HorizDir, VertDir})
+            for (int code = 32; code <= 254; ++code) {
+                SCOPED_TRACE("code " + std::to_string(code) + " size " + std::to_string(size) +
+                             " direction " + std::to_string(dir));
+                SetTextStyle(TriplexFont, dir, size);
+                const auto p = m.graph.glyphFillPoint(static_cast<unsigned char>(code), 200, 100);
+                if (!p) continue;
+                ClearDevice();
+                SetColor(15);
+                m.graph.outTextXY(200, 100, std::string(1, static_cast<char>(code)));
+                const Box ink = inkBox(m, 15);
+                ASSERT_EQ(GetPixel(p->x, p->y), 0) << "the fill point is on the ink";
+                SetFillStyle(SolidFill, 14);
+                FloodFill(p->x, p->y, 15);
+                const Box filled = inkBox(m, 14);
+                EXPECT_GT(filled.x1, ink.x1);
+                EXPECT_GT(filled.y1, ink.y1);
+                EXPECT_LT(filled.x2, ink.x2);
+                EXPECT_LT(filled.y2, ink.y2);
+                ++checked;
+            }
+    EXPECT_EQ(checked, 8) << "the closed \"1\" at sizes 5 to 8, in both directions";
+}
+
 TEST_F(TextTest, TitlesAtTheLargeSizesStayOnTheScreen) {
     SetColor(15);
     SetTextStyle(TriplexFont, HorizDir, 7);
@@ -146,7 +171,7 @@ TEST_F(TextTest, TitlesAtTheLargeSizesStayOnTheScreen) {
 
 // Glyph sheets: every glyph of the stroked font at sizes 2, 4 and 8 and every glyph of the 8x8
 // font, drawn on screens of the stand-in, compared with the PNG fixtures kept beside this test.
-// After a deliberate change of a font, copy the sheets from $LAB_SNAPSHOT_DIR over the fixtures.
+// After a deliberate change of a font, copy NAME.new.png from $LAB_SNAPSHOT_DIR over the fixture.
 int drawGlyphs(int first, int size, int top) {
     SetTextStyle(TriplexFont, HorizDir, size);
     const int h = TextHeight("A");
@@ -165,20 +190,11 @@ int drawGlyphs(int first, int size, int top) {
     return code;
 }
 
-std::vector<char> readFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 void expectSheet(const Machine& m, HeadlessBackend& backend, const std::string& name) {
     backend.snapshot(name);
-    std::vector<std::uint8_t> rgb(640 * 480 * 3);
-    convertFrameRgb(m.screen, m.vga, rgb.data());
-    const std::string now = ::testing::TempDir() + name + ".png";
-    ASSERT_TRUE(writePngRgb(now, 640, 480, rgb.data()));
-    EXPECT_EQ(readFile(now), readFile(std::string(LAB_DOS_FIXTURE_DIR "/") + name + ".png"))
-        << name << " differs from its fixture";
-    std::remove(now.c_str());
+    RgbImage now{640, 480, std::vector<std::uint8_t>(640 * 480 * 3)};
+    convertFrameRgb(m.screen, m.vga, now.rgb.data());
+    EXPECT_EQ(differenceFromFixture(now, std::string(LAB_DOS_FIXTURE_DIR "/") + name + ".png", name), "");
 }
 
 TEST_F(TextTest, GlyphSheetsMatchTheirFixtures) {

@@ -62,6 +62,55 @@ TEST(Form, GoOnHidesThenShowsActive) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
+// The show of a link runs the shown window's FormShow before it shows (so that a control FormShow
+// makes visible can take the focus) and FormActivate after; a plain show (a restore) runs neither.
+TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
+    struct Counting : Form {
+        QLineEdit* late = new QLineEdit(this);
+        std::vector<std::string> log;
+        Counting() { late->hide(); }
+        void FormShow() override {
+            log.push_back(isVisible() ? "show-visible" : "show");
+            late->show();
+        }
+        void FormActivate() override { log.push_back("activate"); }
+    };
+    Form one;
+    Counting two;
+    one.setFixedFrame("one", 100, 100);
+    two.setFixedFrame("two", 100, 100);
+    int followed = 0;
+    one.setLink("Link", [&] {
+        ++followed;
+        one.goOn(&two);
+    });
+    one.showActivated();
+    one.followLink("Other"); // nothing wired: nothing happens
+    EXPECT_EQ(followed, 0);
+    one.followLink("Link");
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(two.log, (std::vector<std::string>{"show", "activate"}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&two));
+    EXPECT_EQ(QApplication::focusWidget(), two.late);
+    two.hide();
+    two.show();
+    EXPECT_EQ(two.log.size(), 2u);
+}
+
+// A window given by its outer size: once a window manager has framed it, the frame has that size;
+// where no frame can be known (no window manager, the offscreen platform) the usual frame is assumed.
+TEST(Form, SizeableFrameTakesItsOuterSize) {
+    Form w;
+    w.setSizeableFrame("outer", 585, 260, 405, 327);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(200); // the window manager's frame arrives after the window is mapped
+    if (w.frameGeometry().size() != w.size())
+        EXPECT_EQ(w.frameGeometry().size(), QSize(585, 260));
+    else
+        EXPECT_EQ(w.size(), QSize(585 - kFrameWidth, 260 - kFrameHeight));
+}
+
 TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
     Form w;
     w.setFixedFrame("caption", 412, 207);
@@ -80,9 +129,9 @@ TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
 TEST(Dialogs, RecordingAnswersFromQueue) {
     RecordingDialogs d;
     d.answers = {"secret"};
-    d.message("Ощибка ввода", "Не введено значение Uаим", MsgIcon::Error);
-    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "secret");
-    EXPECT_EQ(d.maskedEntry("Программа защищена", "Пожалуйста введите пароль"), "");
+    d.message(nullptr, "Ощибка ввода", "Не введено значение Uаим", MsgIcon::Error);
+    EXPECT_EQ(d.maskedEntry(nullptr, "Программа защищена", "Пожалуйста введите пароль"), "secret");
+    EXPECT_EQ(d.maskedEntry(nullptr, "Программа защищена", "Пожалуйста введите пароль"), "");
     ASSERT_EQ(d.shown.size(), 3u);
     EXPECT_EQ(d.shown[0].caption, "Ощибка ввода");
     EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
@@ -91,8 +140,8 @@ TEST(Dialogs, RecordingAnswersFromQueue) {
 
 TEST(FileErrors, TextsAndBox) {
     RecordingDialogs d;
-    showFileError(d, lab::FileError::NotFound);
-    showFileError(d, lab::FileError::ReadBeyondEnd);
+    showFileError(d, nullptr, lab::FileError::NotFound);
+    showFileError(d, nullptr, lab::FileError::ReadBeyondEnd);
     EXPECT_EQ(d.texts(), (QStringList{"File not found", "Read beyond end of file"}));
     EXPECT_EQ(d.shown[0].icon, MsgIcon::Error);
 }

@@ -3,15 +3,18 @@
 #include "common/launch_counter.h"
 #include "common/tests/stub_program.h"
 #include "forms/file_errors.h"
+#include "forms/tests/layout_check.h"
 
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+using labshell::TForm1;
 
 namespace {
 
@@ -203,4 +206,33 @@ TEST_F(Menu, ProgramWritesZeroAtStart) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(10000);
+}
+
+TEST_F(Menu, EveryControlOfTheTableAtItsPlace) {
+    TForm1 menu(dialogs);
+    forms::testing::expectLayout(&menu, TForm1::layout());
+}
+
+// "sys.txt" that is not a file: a folder survives "Выход"; a pipe (which would block an open) gets
+// the access error, at creation and at each start of the quiz.
+TEST_F(Menu, CounterNameThatIsNoFile) {
+    fs::create_directory(counter());
+    {
+        TForm1 menu(dialogs);
+        menu.exitProcess = [] {};
+        menu.Button5->click();
+        EXPECT_TRUE(fs::is_directory(counter()));
+        EXPECT_EQ(dialogs.texts(), QStringList{"File access denied"});
+    }
+    fs::remove(counter());
+    ASSERT_EQ(::mkfifo(counter().c_str(), 0600), 0);
+    dialogs.shown.clear();
+    TForm1 menu(dialogs);
+    recordStarts(menu);
+    menu.Button4->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"File access denied", "File access denied"}));
+    EXPECT_TRUE(starts.empty());
+    menu.exitProcess = [] {};
+    menu.Button5->click();
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(counter())));
 }

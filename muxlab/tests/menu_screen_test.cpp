@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/image_diff.h"
 #include "mux_test.h"
 
 namespace muxlab::test {
@@ -74,13 +75,13 @@ TEST(MenuKeysTest, UpOnTheFirstAndDownOnTheLastItemRedrawNothing) {
             frames[withExtra] = lab.backend.frame();
         }
         EXPECT_EQ(versions[1], versions[0]) << "a key at the end of the menu drew something";
-        EXPECT_EQ(frames[1], frames[0]);
+        EXPECT_EQ(dos::describeFrameDifference(frames[1], frames[0]), "");
     }
 }
 
 TEST_F(MenuTest, BorderIsTwoPixelsAtFirstAndThreeAfterTheThickFrame) {
-    // "Краткая теория" brings the menu back, drawn now in the three-pixel style of the frame.
-    Press({Down, Enter, Esc});
+    // "Краткая теория" and its Esc bring the menu back, drawn now in the three-pixel style of the frame.
+    Press({Down, Enter, Esc, Esc});
     MenuScreen();
     for (int x : {0, 1, 638, 639})
         EXPECT_EQ(Pixel(x, 240), White) << x;
@@ -102,10 +103,10 @@ TEST(MenuKeysTest, AViewerItemBringsTheMenuBackWithTheFrameOnItemOne) {
         Lab lab;
         lab.StartGraphics();
         Keys keys(static_cast<std::size_t>(item - 1), Down);
-        keys.insert(keys.end(), {Enter, Esc});
+        keys.insert(keys.end(), {Enter, Esc, Esc});
         EXPECT_EQ(lab.RunMenu(keys), 1);
-        // Drawn afresh between a fade-out and a fade-in: four fades of 33 steps in all.
-        EXPECT_EQ(lab.backend.retraces().size(), 4u * 33);
+        // Menu, viewer and menu again, each between a fade-out and a fade-in.
+        EXPECT_EQ(lab.backend.retraces().size(), 6u * 33);
         EXPECT_EQ(lab.FramedItem(), 1);
     }
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/image_diff.h"
 #include "mux_test.h"
 #include "muxlab/installation_names.h"
 #include "muxlab/title_screen.h"
@@ -85,15 +86,10 @@ TEST_F(TitleTest, DrawsFrameBandAndTextsAtTheirPlaces) {
         dos::SetTextStyle(dos::TriplexFont, dos::HorizDir, t.size);
         dos::OutTextXY(t.x, t.y, t.text);
     }
-    const Frame expected = rb.frame();
-    int differences = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (!(x == kSweepLeft && y == kSweepTop) && At(title, x, y) != At(expected, x, y) &&
-                differences++ < 5)
-                ADD_FAILURE() << "pixel (" << x << "," << y << ") is " << At(title, x, y) << ", not "
-                              << At(expected, x, y);
-    EXPECT_EQ(differences, 0);
+    Frame expected = rb.frame();
+    // The one sweep step has recoloured the sweep's first pixel; every other pixel is as drawn.
+    expected[static_cast<std::size_t>(kSweepTop) * 640 + kSweepLeft] = At(title, kSweepLeft, kSweepTop);
+    EXPECT_EQ(dos::describeFrameDifference(title, expected), "");
     // The frame is one pixel wide twice over, the band sits inside it.
     EXPECT_EQ(At(title, 0, 240), White);
     EXPECT_EQ(At(title, 1, 240), White);

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace quizrun;
 
@@ -255,4 +256,24 @@ TEST_F(QuizRun, DatabaseFileThatCannotBeOpened) {
     EXPECT_EQ(dialogs.shown[0].caption, "Confirm");
     EXPECT_EQ(dialogs.shown[1].text, "File access denied");
     EXPECT_EQ(ended, 0);
+}
+
+// A pipe named like the bank or the counter: refused at once as an unreadable file, no waiting.
+TEST_F(QuizRun, PipesInPlaceOfTheFiles) {
+    QFile::remove("system.db");
+    ASSERT_EQ(::mkfifo("system.db", 0600), 0);
+    open();
+    form1->nachalo->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{"Неверен формат Базы Данных"});
+    EXPECT_TRUE(form1->Memo1->isVisible());
+
+    QFile::remove("system.db");
+    writeBank(bank(12));
+    form1->nachalo->click();
+    QFile::remove("sys.txt");
+    ASSERT_EQ(::mkfifo("sys.txt", 0600), 0);
+    dialogs.shown.clear();
+    answer(true);
+    EXPECT_EQ(dialogs.texts(), QStringList{"File access denied"});
+    EXPECT_EQ(form1->nomer(), 1);
 }

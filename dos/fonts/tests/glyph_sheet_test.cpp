@@ -4,8 +4,9 @@
 // the fixture.
 #include "mini_raster.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+
+#include "dos/image_diff.h"
 
 #include <cstdlib>
 #include <string>
@@ -50,23 +51,11 @@ Canvas renderSheet() {
 
 TEST(GlyphSheet, MatchesTheKeptFixture) {
     const Canvas sheet = renderSheet();
-    const std::vector<std::uint8_t> rgb = sheet.rgb();
-    const char* dir = std::getenv("LAB_SNAPSHOT_DIR");
-    if (dir) {
+    if (const char* dir = std::getenv("LAB_SNAPSHOT_DIR")) {
         EXPECT_TRUE(sheet.writePng(std::string(dir) + "/glyph_sheet.png"));
     }
-
-    QImage fixture(QStringLiteral(LAB_FONTS_FIXTURE_DIR "/glyph_sheet.png"));
-    fixture = fixture.convertToFormat(QImage::Format_RGB888);
-    bool same = !fixture.isNull() && fixture.width() == kWidth && fixture.height() == kHeight;
-    for (int y = 0; same && y < kHeight; ++y)
-        same = std::equal(rgb.begin() + y * kWidth * 3, rgb.begin() + (y + 1) * kWidth * 3,
-                          fixture.constScanLine(y));
-    if (!same && dir) {
-        const QImage now(rgb.data(), kWidth, kHeight, kWidth * 3, QImage::Format_RGB888);
-        now.save(QString::fromLocal8Bit(dir) + QStringLiteral("/glyph_sheet.new.png"));
-    }
-    EXPECT_TRUE(same) << "the glyphs differ from dos/fonts/tests/glyph_sheet.png";
+    const dos::RgbImage now{kWidth, kHeight, sheet.rgb()};
+    EXPECT_EQ(dos::differenceFromFixture(now, LAB_FONTS_FIXTURE_DIR "/glyph_sheet.png", "glyph_sheet"), "");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void Canvas::plot(int x, int y, std::uint8_t c) {
 
 void Canvas::draw(const std::vector<dos::Segment>& segs, std::uint8_t c) {
     for (const auto& s : segs)
-        dos::walkLine(s.a, s.b, [&](int x, int y) { plot(x, y, c); });
+        dos::walkLine(s.a, s.b, [&](int x, int y, int) { plot(x, y, c); });
 }
 
 void Canvas::bar(int x1, int y1, int x2, int y2, std::uint8_t c) {

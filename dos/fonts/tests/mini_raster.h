@@ -1,5 +1,5 @@
 #pragma once
-// A tiny indexed canvas for the font tests: segments drawn with the Bresenham walk, a 4-connected
+// A tiny indexed canvas for the font tests: segments drawn with the screen's line walk, a 4-connected
 // flood fill to a border colour, bitmap glyphs, and a PNG through a fixed 16-colour palette.
 #include "dos/fonts/bitmap_font.h"
 #include "dos/fonts/stroke_font.h"

@@ -1,0 +1,153 @@
+#include "forms/layout.h"
+
+#include "forms/color_state.h"
+#include "forms/digit_box.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/lamp.h"
+#include "forms/link_label.h"
+#include "forms/numeric_edit.h"
+#include "forms/page_view.h"
+#include "forms/ui_font.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace forms {
+namespace {
+
+QColor rgb(std::uint32_t c) {
+    return QColor::fromRgb(c & 0xFFFFFFu);
+}
+
+QWidget* create(const Control& c, QWidget* parent) {
+    const QString text = QString::fromUtf8(c.text);
+    switch (c.kind) {
+    case Kind::Label:
+    case Kind::FaceLabel: {
+        LabelLook look{c.font.px ? c.font.px : 11, c.font.bold,
+                       rgb(c.colour == kPlatform ? kBlack : c.colour), c.kind == Kind::FaceLabel};
+        return c.width || c.height
+                   ? makeLabel(parent, c.name, text, QRect(c.left, c.top, c.width, c.height), look)
+                   : makeLabel(parent, c.name, text, c.left, c.top, look);
+    }
+    case Kind::Link:
+        return new LinkLabel(text, parent, c.font.px ? c.font.px : 13);
+    case Kind::Edit:
+        return new QLineEdit(text, parent);
+    case Kind::Button: {
+        auto* b = new QPushButton(text, parent);
+        b->setAutoDefault(false);
+        return b;
+    }
+    case Kind::DigitBox: {
+        auto* d = new DigitBox(parent);
+        d->setText(text);
+        setColorState(d, ColorState::Neutral);
+        return d;
+    }
+    case Kind::NumericEdit: {
+        auto* n = new NumericEdit(parent);
+        setColorState(n, ColorState::Neutral);
+        return n;
+    }
+    case Kind::Lamp:
+        return new Lamp(rgb(c.colour), parent);
+    case Kind::Image: {
+        auto* l = new QLabel(parent);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    }
+    case Kind::Memo: {
+        auto* m = new QPlainTextEdit(text, parent);
+        if (c.colour != kPlatform) {
+            QPalette p = m->palette();
+            p.setColor(QPalette::Base, rgb(c.colour));
+            m->setPalette(p);
+        }
+        return m;
+    }
+    case Kind::Bevel: {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        return f;
+    }
+    case Kind::Panel:
+        return new QWidget(parent);
+    case Kind::PageView:
+        return new PageView(parent);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// Places the control: a given size, or its own size at its corner (labels made by makeLabel are
+// placed already).
+void place(QWidget* w, const Control& c) {
+    if (c.kind == Kind::Label || c.kind == Kind::FaceLabel) return;
+    if (c.width || c.height)
+        w->setGeometry(c.left, c.top, c.width, c.height);
+    else {
+        w->move(c.left, c.top);
+        w->adjustSize();
+    }
+    if (c.font.px && c.kind != Kind::Link) w->setFont(uiFont(c.font.px, c.font.bold));
+}
+
+} // namespace
+
+Controls buildControls(QWidget* root, std::span<const Control> table) {
+    std::map<std::string, QWidget*> byName;
+    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> stops; // parent -> (tab index, control)
+    for (const Control& c : table) {
+        QWidget* parent = root;
+        if (c.parent && *c.parent) {
+            const auto it = byName.find(c.parent);
+            if (it == byName.end())
+                throw std::logic_error(std::string("layout row before its parent: ") + c.name);
+            parent = it->second;
+        }
+        QWidget* w = create(c, parent);
+        w->setObjectName(QString::fromUtf8(c.name));
+        place(w, c);
+        w->setVisible(c.visible);
+        w->setEnabled(c.enabled);
+        byName[c.name] = w;
+        if (c.tabIndex != NoTab) stops[parent].emplace_back(c.tabIndex, w);
+    }
+
+    // The focus chain, depth first: each parent's stops by tab index, a container's own stops right
+    // after it.
+    std::vector<QWidget*> chain;
+    const auto walk = [&](auto&& self, QWidget* parent) -> void {
+        auto it = stops.find(parent);
+        if (it == stops.end()) return;
+        auto list = it->second;
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [index, w] : list) {
+            chain.push_back(w);
+            self(self, w);
+        }
+    };
+    walk(walk, root);
+    // Containers that are not tab stops themselves still hold stops.
+    for (const auto& [parent, list] : stops)
+        if (parent != root && std::find(chain.begin(), chain.end(), parent) == chain.end()) {
+            chain.push_back(parent);
+            walk(walk, parent);
+            chain.erase(std::find(chain.begin(), chain.end(), parent));
+        }
+    // The focus chain is a ring; the window reads it from its first tab stop.
+    if (!chain.empty()) markFirstTabStop(chain.front());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    return Controls(root);
+}
+
+} // namespace forms
