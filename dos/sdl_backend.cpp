@@ -10,6 +10,11 @@
 #include <optional>
 #include <thread>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "common/codepage.h"
 #include "dos/frame.h"
 #include "dos/pacing.h"
@@ -66,6 +71,39 @@ std::optional<KeyStroke> dosKey(SDL_Keycode k) {
 
 } // namespace
 
+namespace {
+
+// The libraries that SDL tries while it looks for a display may write to standard error (a Wayland
+// client without its runtime folder, for one); while it looks, their output goes nowhere, so that
+// what a program writes there is all there is.
+class QuietErrors {
+  public:
+    QuietErrors() {
+#if defined(__unix__) || defined(__APPLE__)
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+#endif
+    }
+    ~QuietErrors() {
+#if defined(__unix__) || defined(__APPLE__)
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+#endif
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+} // namespace
+
 SdlBackend::SdlBackend(std::string title) : title_(std::move(title)), start_(steadyNs()) {}
 
 SdlBackend::~SdlBackend() {
@@ -106,7 +144,10 @@ bool SdlBackend::tryOpenWindow() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    {
+        const QuietErrors quiet;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    }
     videoUp_ = true;
     // With no display SDL falls back to a driver that shows nothing; only asked for by name is it one.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -287,6 +328,11 @@ void SdlBackend::tone(unsigned hz) {
 void SdlBackend::consoleWrite(std::string_view utf8) {
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fflush(stdout);
+}
+
+void SdlBackend::errorWrite(std::string_view utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+    std::fflush(stderr);
 }
 
 TimeOfDay SdlBackend::timeOfDay() {

@@ -36,6 +36,7 @@ class SdlBackend : public Backend {
     void waitKey(std::vector<KeyStroke>& out) override;
     void tone(unsigned hz) override;
     void consoleWrite(std::string_view utf8) override;
+    void errorWrite(std::string_view utf8) override;
     TimeOfDay timeOfDay() override;
     [[noreturn]] void exit(int code) override;
     void setCloseExitCode(int code) override { closeExitCode_ = code; }

@@ -45,8 +45,6 @@ std::string NumToStr(std::int32_t n) {
     return std::to_string(n);
 }
 
-void ShiftPart() {}
-
 void RunLab() {
     DetectVga();
     if (dos::RegisterBGIdriver() < 0) GraphAbort("EGA/VGA");
