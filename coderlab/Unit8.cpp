@@ -1,7 +1,6 @@
 #include "coderlab/Unit8.h"
 
 #include "coderlab/model/final_test_bank.h"
-#include "coderlab/pictures/delta_volt_mark.h"
 #include "forms/label.h"
 #include "forms/link_label.h"
 #include "forms/radio_group.h"
@@ -9,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -17,10 +15,6 @@ namespace coderlab {
 namespace {
 
 using namespace forms;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The width of the answer field: long for the answers in words, short for digits.
 constexpr int kWordsWidth = 185, kDigitsWidth = 73;
@@ -54,36 +48,18 @@ std::span<const Control> TForm8::layout() {
     return kLayout;
 }
 
-TForm8::TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random) : dialogs_(dialogs), random_(random) {
+TForm8::TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random) : TestWindow(dialogs, random) {
     setObjectName("Form8");
     setFixedFrame(QStringLiteral("Итоговый тест"), 578, 359);
     const Controls c = buildControls(this, kLayout);
-    LMDGroupBox1 = c.get<QGroupBox>("LMDGroupBox1");
-    RichEdit1 = c.get<QPlainTextEdit>("RichEdit1");
-    LMDRadioGroup1 = c.get<RadioGroup>("LMDRadioGroup1");
-    Edit1 = c.get<QLineEdit>("Edit1");
-    Panel1 = c["Panel1"];
-    Image1 = c.get<QLabel>("Image1");
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap::fromImage(pictures::DeltaVoltMark()));
-    LMDButton1 = c.get<QPushButton>("LMDButton1");
+    takeAnswerControls(c);
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     Label3 = c.get<QLabel>("Label3");
-    Label4 = c.get<QLabel>("Label4");
-    Label5 = c.get<QLabel>("Label5");
-    Label6 = c.get<QLabel>("Label6");
     Label7 = c.get<QLabel>("Label7");
     // The names are shown as typed: never read as markup.
     Label2->setTextFormat(Qt::PlainText);
     Label3->setTextFormat(Qt::PlainText);
-    RzURLLabel2 = c.get<LinkLabel>("RzURLLabel2");
-
-    connect(RzURLLabel2, &LinkLabel::clicked, this, &TForm8::FormShow);
-    connect(LMDButton1, &QPushButton::clicked, this, &TForm8::LMDButton1Click);
-    connect(LMDRadioGroup1, &RadioGroup::clicked, this, &TForm8::LMDRadioGroup1Click);
-    // Only the student's edits count: the set-up's own emptying enables nothing.
-    connect(Edit1, &QLineEdit::textEdited, this, &TForm8::Edit1Change);
 }
 
 void TForm8::FormShow() {
@@ -98,18 +74,13 @@ void TForm8::FormShow() {
 }
 
 void TForm8::SetUpQuestion(int n) {
-    LMDRadioGroup1->clearItems();
-    Panel1->hide();
-    Edit1->hide();
-    RichEdit1->clear();
+    beginSetUp(n);
     Edit1->clear();
-    LMDGroupBox1->setTitle(qs(QuestionCaption(n)));
     if (n >= 3 && n != kBlockOrderQuestion) state_.CurrentVariant = DrawFinalVariant(n, random_);
     current_ = FinalQuestion(n, state_);
-    RichEdit1->setPlainText(qs(current_.text));
+    RichEdit1->setPlainText(QString::fromStdString(current_.text));
     if (current_.kind == AnswerKind::Choice) {
-        for (const std::string& option : OptionsInOrder(current_, ShuffleThree(random_)))
-            LMDRadioGroup1->addItem(qs(option));
+        addOptions();
     } else {
         Edit1->resize(current_.digitOnly ? kDigitsWidth : kWordsWidth, Edit1->height());
         Edit1->show();
@@ -118,30 +89,8 @@ void TForm8::SetUpQuestion(int n) {
     LMDButton1->setEnabled(false);
 }
 
-void TForm8::LMDButton1Click() {
-    if (state_.TestStep < 1 || state_.TestStep > 10) return;
-    const Given given{LMDRadioGroup1->chosenText().toStdString(), Edit1->text().toStdString(), 0};
-    const PressOutcome outcome = state_.Answer(current_, given);
-    if (outcome == PressOutcome::Rejected) {
-        dialogs_.message(this, QString::fromUtf8(kDigitsOnlyCaption), QString::fromUtf8(kDigitsOnlyText),
-                         MsgIcon::Error);
-        return;
-    }
-    if (outcome == PressOutcome::Next)
-        SetUpQuestion(state_.TestStep);
-    else
-        ShowResult();
-}
-
 void TForm8::ShowResult() {
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDGroupBox1, LMDRadioGroup1, LMDButton1, Edit1})
-        w->hide();
-    setCaption(Label5, qs(state_.RightCountText()));
-    setCaption(Label6, qs(state_.WrongCountText()));
-    setCaption(Label7, QString::fromUtf8(kFinalWrongListCaption) + qs(state_.WrongList));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label5, Label6, Label7})
-        w->show();
-
+    showCounts(Label7, kFinalWrongListCaption);
     // The students as registered at this moment.
     const std::array<QString, 2> names = RegisteredNames ? RegisteredNames() : std::array<QString, 2>{};
     setCaption(Label2, names[0]);
@@ -153,14 +102,6 @@ void TForm8::ShowResult() {
         setCaption(Label1, QString::fromUtf8(kTwoStudentsCaption));
     }
     RzURLLabel2->show();
-}
-
-void TForm8::LMDRadioGroup1Click() {
-    LMDButton1->setEnabled(LMDRadioGroup1->ItemIndex() != -1);
-}
-
-void TForm8::Edit1Change() {
-    LMDButton1->setEnabled(!Edit1->text().isEmpty());
 }
 
 } // namespace coderlab

@@ -105,7 +105,9 @@ TEST_F(FinalTest, EachQuestionShowsItsInputs) {
         reach(n);
         EXPECT_EQ(f.LMDGroupBox1->title(), QStringLiteral("Вопрос %1").arg(n));
         EXPECT_EQ(f.Edit1->isVisible(), n != 7);
-        if (n != 7) EXPECT_EQ(f.Edit1->width(), n <= 2 ? 185 : 73);
+        if (n != 7) {
+            EXPECT_EQ(f.Edit1->width(), n <= 2 ? 185 : 73);
+        }
         EXPECT_TRUE(f.Edit1->text().isEmpty());
         EXPECT_EQ(f.Panel1->isVisible(), n == 3);
         EXPECT_EQ(f.LMDRadioGroup1->items().size(), n == 7 ? 3 : 0);
@@ -229,7 +231,9 @@ TEST_F(FinalTest, TheResultPageNamesOneOrTwoStudents) {
         EXPECT_EQ(window.Label2->textFormat(), Qt::PlainText);
         EXPECT_TRUE(window.Label2->isVisible());
         EXPECT_EQ(window.Label3->isVisible(), *c.second != 0);
-        if (*c.second) EXPECT_EQ(window.Label3->text(), QString::fromUtf8(c.second));
+        if (*c.second) {
+            EXPECT_EQ(window.Label3->text(), QString::fromUtf8(c.second));
+        }
         EXPECT_EQ(window.Label7->text(), "Ошибки в вопросах: 3 10");
         if (c.snapshot) snapshot(QString::fromLatin1(c.snapshot));
         window.hide();
