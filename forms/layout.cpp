@@ -7,6 +7,7 @@
 #include "forms/lamp.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
+#include "forms/page_view.h"
 #include "forms/ui_font.h"
 
 #include <QFrame>
@@ -79,6 +80,8 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Panel:
         return new QWidget(parent);
+    case Kind::PageView:
+        return new PageView(parent);
     }
     throw std::logic_error("unknown control kind");
 }

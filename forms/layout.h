@@ -25,6 +25,7 @@ enum class Kind {
     Memo,        // a multi-line plain text, the text given by the row
     Bevel,       // a sunken box frame
     Panel,       // a plain container for other rows
+    PageView,    // the page view (forms::PageView); the window navigates it
 };
 
 // The font of a control: pixel size (0: the window's 11-pixel font) and weight.
