@@ -8,9 +8,11 @@
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
 #include "forms/page_view.h"
+#include "forms/radio_group.h"
 #include "forms/ui_font.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +82,22 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Panel:
         return new QWidget(parent);
+    case Kind::GroupBox:
+        return new QGroupBox(text, parent);
+    case Kind::RadioGroup:
+        return new RadioGroup(text, parent, uiFont(c.font.px ? c.font.px : 11, c.font.bold));
+    case Kind::TextView: {
+        auto* t = new QPlainTextEdit(text, parent);
+        t->setReadOnly(true);
+        t->setFrameStyle(QFrame::NoFrame);
+        t->setTabChangesFocus(true);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Base, c.colour == kPlatform ? p.color(QPalette::Window) : rgb(c.colour));
+        t->setPalette(p);
+        t->document()->setDocumentMargin(0);
+        return t;
+    }
     case Kind::PageView:
         return new PageView(parent);
     }
@@ -96,7 +114,8 @@ void place(QWidget* w, const Control& c) {
         w->move(c.left, c.top);
         w->adjustSize();
     }
-    if (c.font.px && c.kind != Kind::Link) w->setFont(uiFont(c.font.px, c.font.bold));
+    if (c.font.px && c.kind != Kind::Link && c.kind != Kind::RadioGroup)
+        w->setFont(uiFont(c.font.px, c.font.bold));
 }
 
 } // namespace

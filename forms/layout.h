@@ -25,6 +25,9 @@ enum class Kind {
     Memo,        // a multi-line plain text, the text given by the row
     Bevel,       // a sunken box frame
     Panel,       // a plain container for other rows
+    GroupBox,    // a captioned frame, a container for other rows
+    RadioGroup,  // the radio group (RadioGroup), captioned; the row's font is its items' font
+    TextView,    // a read-only text without border on the face colour, wrapped, the text given
     PageView,    // the page view (forms::PageView); the window navigates it
 };
 

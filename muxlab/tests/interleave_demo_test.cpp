@@ -95,6 +95,29 @@ TEST(DemoSpeedTest, AColumnTakesSixtyFiveFramesAndTenMoreFrameDelays) {
     }
 }
 
+TEST(DemoSpeedTest, AnExtendedKeyTakesTwoFrames) {
+    // Read at the end of the first frame: "M" speeds the second frame's pause already, Right (0 then
+    // 77) only the third's. The first column: the tick, 10 pauses of 20 ms, then its 65 frames.
+    struct Case {
+        dos::KeyStroke key;
+        std::uint64_t framesAt20;
+    };
+    for (const Case& c : {Case{plain('M'), 1}, Case{Right, 2}}) {
+        Lab lab;
+        lab.StartGraphics();
+        lab.Press({c.key});
+        std::vector<std::uint64_t> ticks;
+        lab.backend.onTone = [&](unsigned hz) {
+            if (hz == 500) ticks.push_back(lab.backend.now());
+            if (ticks.size() == 2) lab.backend.pressAt(0, Esc);
+        };
+        EXPECT_EQ(BitDemo(), KeyEsc);
+        ASSERT_EQ(ticks.size(), 2u);
+        EXPECT_EQ(ticks[1] - ticks[0],
+                  (1 + 200 + 20 * c.framesAt20 + 25 * (65 - c.framesAt20)) * kMs + 65 * kPollNs);
+    }
+}
+
 TEST_F(DemoTest, TheSecondDemonstrationStandsStillForASecondEveryEighthColumn) {
     const auto d = Intervals(RunTicks(ByteDemo, 18));
     ASSERT_EQ(d.size(), 17u);
