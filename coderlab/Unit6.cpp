@@ -1,5 +1,6 @@
 #include "coderlab/Unit6.h"
 
+#include "coderlab/model/clock_captions.h"
 #include "coderlab/model/practice_checks.h"
 #include "coderlab/model/whole_number.h"
 #include "coderlab/pictures/coder_diagram.h"
@@ -11,7 +12,6 @@
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
 
-#include <QPixmap>
 #include <QPushButton>
 
 #include <vector>
@@ -19,43 +19,19 @@
 namespace coderlab {
 namespace {
 
-using forms::ColorState;
+using forms::ColorState, forms::setCaption;
 
 constexpr int kGen1Key = 3, kGen2Key = 23, kSelect = 43, kSign = 14, kComparator = 22;
 
-const QString kValueCaption = QStringLiteral("Значение Uаим для кодирования = ");
+// What the caption speaks of while phase 2..16 is to be entered; phase 1's caption names the value.
+constexpr ClockTopic kAwaitedTopics[] = {
+    ClockTopic::Sign,    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Segment,
+    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Step,    ClockTopic::Segment, ClockTopic::Segment,
+    ClockTopic::Segment, ClockTopic::Segment, ClockTopic::Step,    ClockTopic::Segment, ClockTopic::Step,
+};
 
-// Label1 while phase `awaited` (2..16) is to be entered; phase 1's caption names the value.
 QString PhaseCaption(int awaited) {
-    static const char* const captions[] = {
-        "Конец 1-го такта. Определение знака входного сигнала",
-        "Начало 2-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 2-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 3-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 3-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 4-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 4-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 5-го такта. Определение шага внутри сегмента",
-        "Конец 5-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 6-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 6-го такта. Определение номера сегмента амплитудной характеристики",
-        "Начало 7-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 7-го такта. Определение шага внутри сегмента",
-        "Начало 8-го такта. Определение номера сегмента амплитудной характеристики",
-        "Конец 8-го такта. Определение шага внутри сегмента",
-    };
-    return QString::fromUtf8(captions[awaited - 2]);
-}
-
-void setCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
-}
-
-QLabel* picture(const forms::Controls& c, const char* name, const QImage& image) {
-    auto* l = c.get<QLabel>(name);
-    l->setPixmap(QPixmap::fromImage(image));
-    return l;
+    return QString::fromStdString(ClockCaption(awaited, kAwaitedTopics[awaited - 2]));
 }
 
 using forms::Kind, forms::kPlatform, forms::kBlack, forms::kRed, forms::kGreen, forms::Shown, forms::Hidden,
@@ -146,11 +122,12 @@ TForm6::TForm6(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     LMDLight2 = c.get<forms::Lamp>("LMDLight2");
     LMDLight3 = c.get<forms::Lamp>("LMDLight3");
     LMDLight4 = c.get<forms::Lamp>("LMDLight4");
-    Image1 = picture(c, "Image1", pictures::CoderDiagram());
-    Image2 = picture(c, "Image2", pictures::OpenSwitch());
-    Image3 = picture(c, "Image3", pictures::ClosedSwitch());
-    Image4 = picture(c, "Image4", pictures::OpenSwitch());
-    Image5 = picture(c, "Image5", pictures::ClosedSwitch());
+    pictures::SetDiagramPictures(c);
+    Image1 = c.get<QLabel>("Image1");
+    Image2 = c.get<QLabel>("Image2");
+    Image3 = c.get<QLabel>("Image3");
+    Image4 = c.get<QLabel>("Image4");
+    Image5 = c.get<QLabel>("Image5");
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     Label3 = c.get<QLabel>("Label3");
@@ -210,8 +187,8 @@ void TForm6::FormActivate() {
     // The value entry lets only whole numbers through.
     SampleValue_ = ValueText ? ReadWholeNumber(ValueText().toStdU16String()).value_or(0) : 0;
     const QString value = QString::number(SampleValue_);
-    setCaption(Label1, kValueCaption + value +
-                           QStringLiteral(". Начало 1-го такта. Определение знака входного сигнала"));
+    setCaption(Label1, QString::fromUtf8(kValueCaption) + value + QStringLiteral(". ") +
+                           QString::fromStdString(ClockCaption(1, ClockTopic::Sign)));
     setCaption(Label2, value);
 }
 

@@ -52,6 +52,8 @@ class Backend {
     virtual void tone(unsigned hz) = 0;
     // The text console (the lines a program writes before or without graphics).
     virtual void consoleWrite(std::string_view utf8) = 0;
+    // The error output (standard error where there is one); by default the text console.
+    virtual void errorWrite(std::string_view utf8) { consoleWrite(utf8); }
     virtual TimeOfDay timeOfDay() = 0;
     // Ends the program with `code`.
     [[noreturn]] virtual void exit(int code) = 0;

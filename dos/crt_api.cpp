@@ -31,6 +31,10 @@ void WriteLn(std::string_view utf8) {
     crt().write(utf8);
     crt().write("\n");
 }
+void WriteErrorLn(std::string_view utf8) {
+    machine().backend.errorWrite(utf8);
+    machine().backend.errorWrite("\n");
+}
 void ReadLn() {
     crt().skipLine();
 }
@@ -51,6 +55,9 @@ std::optional<long> ReadLnInteger(int maxLength) {
 }
 std::optional<double> ReadLnReal(int maxLength) {
     return crt().readReal(maxLength);
+}
+std::string ReadLnText(int maxLength) {
+    return crt().readLine(maxLength);
 }
 
 void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, std::uint16_t& sec100) {

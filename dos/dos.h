@@ -89,6 +89,8 @@ void NoSound();
 // Text console output (before graphics, or after a failed start).
 void Write(std::string_view utf8);
 void WriteLn(std::string_view utf8 = {});
+// A line on the error output (standard error).
+void WriteErrorLn(std::string_view utf8);
 // Waits for a line ended by Enter; the characters are not used and not echoed.
 void ReadLn();
 // Text cells of 8 x 16 pixels, column and row from 1; the text colour of echoed input.
@@ -100,6 +102,8 @@ void TextColor(int color);
 // Nothing comes back when the line is not a number of that kind.
 std::optional<long> ReadLnInteger(int maxLength = 0);
 std::optional<double> ReadLnReal(int maxLength = 0);
+// The line itself, in CP866 codes, echoed as above.
+std::string ReadLnText(int maxLength = 0);
 void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second, std::uint16_t& sec100);
 [[noreturn]] void Halt(int code);
 // The exit code that closing the program's window gives.

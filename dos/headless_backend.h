@@ -53,6 +53,7 @@ class HeadlessBackend : public Backend {
     const std::vector<DacWrite>& dacWrites() const { return dacWrites_; }
     const std::vector<std::uint64_t>& retraces() const { return retraces_; }
     const std::string& console() const { return console_; }
+    const std::string& errors() const { return errors_; }
     std::uint64_t polls() const { return polls_; }
 
     // The indexed screen as it is now, and a PNG of it through the current palette registers and
@@ -70,6 +71,7 @@ class HeadlessBackend : public Backend {
     void waitKey(std::vector<KeyStroke>& out) override;
     void tone(unsigned hz) override { tones_.push_back({clock_, hz}); }
     void consoleWrite(std::string_view utf8) override { console_ += utf8; }
+    void errorWrite(std::string_view utf8) override { errors_ += utf8; }
     TimeOfDay timeOfDay() override;
     [[noreturn]] void exit(int code) override { throw ExitRequest{code}; }
     PlatformFaults faults() const override { return faults_; }
@@ -94,7 +96,7 @@ class HeadlessBackend : public Backend {
     std::vector<Tone> tones_;
     std::vector<DacWrite> dacWrites_;
     std::vector<std::uint64_t> retraces_;
-    std::string console_;
+    std::string console_, errors_;
 };
 
 } // namespace dos

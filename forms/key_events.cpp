@@ -39,4 +39,8 @@ void onDoubleClick(QWidget* control, std::function<void()> handler) {
     new EventHook(control, QEvent::MouseButtonDblClick, std::move(handler));
 }
 
+void onClick(QWidget* control, std::function<void()> handler) {
+    new EventHook(control, QEvent::MouseButtonRelease, std::move(handler));
+}
+
 } // namespace forms

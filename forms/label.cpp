@@ -14,6 +14,11 @@ void setTextColor(QWidget* w, const QColor& color) {
     w->setPalette(p);
 }
 
+void setCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
 namespace {
 QLabel* styled(QWidget* parent, const QString& objectName, const QString& text, const LabelLook& look) {
     auto* l = new QLabel(text, parent);

@@ -21,4 +21,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
 
 void setTextColor(QWidget* w, const QColor& color);
 
+// Sets a label's text and sizes the label to it, as a label that sizes itself does.
+void setCaption(QLabel* label, const QString& text);
+
 } // namespace forms

@@ -24,23 +24,26 @@ void GraphAbort(std::string_view name) {
     dos::Halt(1);
 }
 
-void WaitKey() {
+void ReadCode() {
     while (!dos::KeyPressed()) {
     }
     LastKey = dos::ReadKey();
+}
+
+void WaitKey() {
+    ReadCode();
     if (LastKey == 0) LastKey = dos::ReadKey();
+}
+
+void Tone(unsigned hz, unsigned ms) {
+    dos::Sound(hz);
+    dos::Delay(ms);
+    dos::NoSound();
 }
 
 std::string NumToStr(std::int32_t n) {
     return std::to_string(n);
 }
-
-void MuxPart() {
-    MenuKeyLoop();
-    // Parts 1 and 2 follow "Начало работы" here once they are built; until then the menu comes back.
-}
-
-void ShiftPart() {}
 
 void RunLab() {
     DetectVga();

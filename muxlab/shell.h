@@ -30,6 +30,11 @@ extern lab::RunTimeRandom Random;
 [[noreturn]] void GraphAbort(std::string_view name);
 // Waits for a key and leaves it in LastKey (an extended key leaves its second code).
 void WaitKey();
+// Waits for a key and leaves its next code in LastKey: of an extended key the 0 now, and its second
+// code at the next read.
+void ReadCode();
+// The speaker: a tone of `hz` for `ms` milliseconds.
+void Tone(unsigned hz, unsigned ms);
 // Decimal text of n, with a leading "-" when negative.
 std::string NumToStr(std::int32_t n);
 

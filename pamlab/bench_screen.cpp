@@ -120,6 +120,10 @@ void ClearPromptBar() {
     dos::SetColor(Black);
 }
 
+void BlackenPromptBar() {
+    FillBox(15, 0, dos::GetMaxX(), 30, Black);
+}
+
 void ClearCodeBox() {
     FillBox(80, 255, 140, 275, White);
 }

@@ -12,6 +12,8 @@ namespace pamlab {
 void DrawBench();
 // Fills the prompt bar (x 15..MaxX, y 0..30) white; leaves the colour black.
 void ClearPromptBar();
+// Fills the prompt bar black.
+void BlackenPromptBar();
 
 // The wires, named by the two points they join.
 enum class Wire { W5_7, W1_6, W2_7, W3_6, W4_6, W1_8, W2_8, W3_8, W4_8 };

@@ -67,9 +67,20 @@ void DrawFilteredTrace() {
         dos::SetColor(v > shift + 80 ? Black : Brown);
         dos::LineTo(5 * k, 380 - v + shift);
     }
+    DrawZeroLines(ZeroLineRight());
+}
+
+void DrawZeroLines(int right) {
     dos::SetColor(Black);
-    dos::Line(0, 380 + shift, ZeroLineRight(), 380 + shift);
-    DrawZeroLine(0, ZeroLineRight(), 400 + 10 * FixedShift);
+    dos::Line(0, 380 + 10 * TraceShift, right, 380 + 10 * TraceShift);
+    DrawZeroLine(0, right, 400 + 10 * FixedShift);
+}
+
+void DrawBrownFilteredTrace() {
+    dos::SetColor(Brown);
+    dos::MoveTo(0, 380 + 10 * TraceShift);
+    for (int k = 1; k <= kModelSamples; ++k)
+        dos::LineTo(5 * k, 380 - Model.FilteredSamples[k] + 10 * TraceShift);
 }
 
 void DrawSamplingPulses() {

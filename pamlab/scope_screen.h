@@ -30,5 +30,10 @@ void DrawReceiverTrace();
 
 // A black zero line at `y` from x `x1` to `x2`, and the "мкс" label at (290, 405).
 void DrawZeroLine(int x1, int x2, int y);
+// The black zero lines of the filtered trace (380 + 10 TraceShift) and of the speech trace (400 +
+// 10 FixedShift) from x 0 to `right`, and the "мкс" label.
+void DrawZeroLines(int right);
+// The filtered trace at TraceShift in brown throughout, also where it runs above the screen.
+void DrawBrownFilteredTrace();
 
 } // namespace pamlab

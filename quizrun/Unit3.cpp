@@ -1,6 +1,22 @@
 #include "quizrun/Unit3.h"
 
 namespace quizrun {
+namespace {
+
+using forms::Kind, forms::kPlatform, forms::Shown, forms::Enabled, forms::NoTab;
+
+// clang-format off
+constexpr forms::Control kLayout[] = {
+    // name          kind            parent left top  w    h   text font colour     visible enabled tab
+    {"WebBrowser1", Kind::PageView, "",    5,   8, 163, 201, "", {},  kPlatform, Shown, Enabled, 0},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const forms::Control> TForm3::layout() {
+    return kLayout;
+}
 
 TForm3::TForm3(QWidget* quizWindow, const QString& page) : quizWindow_(quizWindow) {
     setObjectName(QStringLiteral("Form3"));
@@ -8,9 +24,7 @@ TForm3::TForm3(QWidget* quizWindow, const QString& page) : quizWindow_(quizWindo
     // No caption; a blank keeps the platform from putting the program's name there.
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(173, 234);
-    WebBrowser1 = new forms::PageView(this);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(5, 8, 163, 201);
+    WebBrowser1 = forms::buildControls(this, kLayout).get<forms::PageView>("WebBrowser1");
     WebBrowser1->navigate(page);
 }
 

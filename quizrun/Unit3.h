@@ -1,7 +1,10 @@
 #pragma once
 // TForm3, the side window: a small page beside the quiz window while a test runs.
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "forms/page_view.h"
+
+#include <span>
 
 namespace quizrun {
 
@@ -11,6 +14,7 @@ class TForm3 : public forms::Form {
     // Loads `page` (a full path) at once; each show places the window 180 pixels left of `quizWindow`,
     // level with its top.
     TForm3(QWidget* quizWindow, const QString& page);
+    static std::span<const forms::Control> layout();
 
     forms::PageView* WebBrowser1;
 

@@ -39,6 +39,7 @@ class WeighingCoder {
     double TrialRef() const { return TrialRef_; }
     // The set flag among 1024, 512, 256, 128, 64, 32 and the one shared by 16 and 0: index 0..6, or -1.
     int setSegmentFlag() const;
+    const std::array<bool, 7>& SegmentFlags() const { return SegmentFlags_; }
     // The bit decided by clock 1..8 (valid once that clock has been tried).
     int bit(int clock) const { return bits_[clock - 1]; }
 

@@ -2,6 +2,8 @@
 // The pictures of the weighing coder's block diagram, drawn here: a grey line drawing whose ground
 // is transparent, so that the window's face, and the lamps placed beneath it inside the code
 // register and the segment-select block, show through. The windows place the diagram at (8, 24).
+#include "forms/layout.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -13,6 +15,10 @@ QImage CoderDiagram();
 // (8 x 36, a vertical stroke); each covers the gap in that generator's output line.
 QImage OpenSwitch();
 QImage ClosedSwitch();
+
+// Puts the diagram on the window's image control Image1 and the switches over the gaps: ГЭН1's open
+// (Image2) and closed (Image3), ГЭН2's open (Image4) and closed (Image5).
+void SetDiagramPictures(const forms::Controls& controls);
 
 // Where the diagram stands in the window, and its blocks in window coordinates.
 inline constexpr QPoint kDiagramAt{8, 24};

@@ -8,6 +8,7 @@
 #include "coderlab/Unit8.h"
 #include "coderlab/Unit9.h"
 #include "coderlab/program.h"
+#include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/practice_fixture.h"
 #include "forms/link_label.h"
 #include "forms/tests/typing.h"
@@ -91,6 +92,8 @@ TEST_F(Chain, LinksWalkThePathAndBack) {
     EXPECT_EQ(visible(), Names{"Form3"});
     click(lab.Form3->RzURLLabel1);
     EXPECT_EQ(visible(), Names{"Form4"});
+    coderlab::tests::runThrough(*lab.Form4, "rrrrrrrrrr");
+    ASSERT_TRUE(lab.Form4->RzURLLabel3->isVisible());
     click(lab.Form4->RzURLLabel3);
     EXPECT_EQ(visible(), Names{"Form5"});
     click(lab.Form5->RzURLLabel1);

@@ -26,11 +26,6 @@ std::string binary(int v) {
     return out;
 }
 
-// The counter value whose reseed gives the seed `seed` (the generator steps once before it draws).
-std::uint64_t counterFor(std::uint32_t seed) {
-    return static_cast<std::uint32_t>((seed - 1u) * 0xD94FA8CDu); // 0xD94FA8CD: the inverse of 134775813
-}
-
 } // namespace
 
 TEST(EntryBank, CodeWidthQuestionExpectsTheLargestLevel) {
@@ -163,12 +158,12 @@ TEST(EntryBank, DrawsCoverTheirRanges) {
     };
     for (const Case& c :
          std::vector<Case>{{5, 2, 11}, {6, 0, 2047}, {7, 1, 5}, {8, 1, 5}, {9, 1, 6}, {10, 1, 5}}) {
-        clock.script({counterFor(0), counterFor(0xFFFFFFFFu)});
+        clock.script({tests::counterForSeed(0), tests::counterForSeed(0xFFFFFFFFu)});
         EXPECT_EQ(DrawEntryVariant(c.n, random), c.lowest) << c.n;
         EXPECT_EQ(DrawEntryVariant(c.n, random), c.highest) << c.n;
         EXPECT_EQ(clock.reads(), 2);
     }
-    clock.script({counterFor(0xFFFFFFFFu)});
+    clock.script({tests::counterForSeed(0xFFFFFFFFu)});
     EXPECT_EQ(DrawTheoryVariants(random), (std::array<std::int32_t, 4>{7, 7, 7, 7}));
     EXPECT_EQ(clock.reads(), 1 + 101 + 10001 + 10001);
 }

@@ -8,9 +8,9 @@
 #include "forms/digit_box.h"
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
+#include "forms/tests/snapshot.h"
 #include "forms/tests/typing.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -74,12 +74,7 @@ struct PracticeFixture : ::testing::Test {
 
     QStringList messages() const { return dialogs.texts(); }
 
-    static void snapshot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-    }
+    static void snapshot(QWidget* w, const QString& name) { forms::testing::snapshot(w, name); }
 };
 
 } // namespace coderlab::tests

@@ -38,6 +38,19 @@ struct ScriptedClock {
     }
 };
 
+// The counter value whose reseed gives `seed` (the generator steps once before it draws; 0xD94FA8CD
+// is the inverse of its multiplier 134775813 modulo 2^32).
+constexpr std::uint64_t counterForSeed(std::uint32_t seed) {
+    return static_cast<std::uint32_t>((seed - 1u) * 0xD94FA8CDu);
+}
+// A counter value whose FreshRandom(n) gives `value` (0..n-1).
+constexpr std::uint64_t counterFor(std::int32_t n, std::int32_t value) {
+    const std::uint64_t seed =
+        ((static_cast<std::uint64_t>(value) << 32) + static_cast<std::uint64_t>(n) - 1) /
+        static_cast<std::uint64_t>(n);
+    return counterForSeed(static_cast<std::uint32_t>(seed));
+}
+
 // Counter values whose draws are known: FreshRandom(7) + 1 gives 1 for 0, 2 for 5, 3 for 10, 4 for
 // 14, 5 for 19, 6 for 23, 7 for 28; FreshRandom(3) + 1 gives 1 for 0, 2 for 11, 3 for 22.
 inline constexpr std::uint64_t kSeven[8] = {0, 0, 5, 10, 14, 19, 23, 28};

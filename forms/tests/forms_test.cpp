@@ -97,6 +97,20 @@ TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
     EXPECT_EQ(two.log.size(), 2u);
 }
 
+// A window given by its outer size: once a window manager has framed it, the frame has that size;
+// where no frame can be known (no window manager, the offscreen platform) the usual frame is assumed.
+TEST(Form, SizeableFrameTakesItsOuterSize) {
+    Form w;
+    w.setSizeableFrame("outer", 585, 260, 405, 327);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(200); // the window manager's frame arrives after the window is mapped
+    if (w.frameGeometry().size() != w.size())
+        EXPECT_EQ(w.frameGeometry().size(), QSize(585, 260));
+    else
+        EXPECT_EQ(w.size(), QSize(585 - kFrameWidth, 260 - kFrameHeight));
+}
+
 TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
     Form w;
     w.setFixedFrame("caption", 412, 207);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "dos/dos.h"
@@ -15,6 +16,28 @@
 #include "muxlab/shell.h"
 
 namespace muxlab::test {
+
+// The headless backend with hooks: at every tone the program starts, at every retrace wait, and
+// once when the program polls for a key with the script used up (the hook may script more keys).
+class WatchedBackend : public dos::HeadlessBackend {
+  public:
+    using HeadlessBackend::HeadlessBackend;
+    std::function<void(unsigned hz)> onTone;
+    std::function<void()> onRetrace, onScriptDone;
+
+    void tone(unsigned hz) override {
+        HeadlessBackend::tone(hz);
+        if (onTone) onTone(hz);
+    }
+    void waitRetrace() override {
+        if (onRetrace) onRetrace();
+        HeadlessBackend::waitRetrace();
+    }
+    void pollKeys(std::vector<dos::KeyStroke>& out) override {
+        if (scriptDone() && onScriptDone) std::exchange(onScriptDone, nullptr)();
+        HeadlessBackend::pollKeys(out);
+    }
+};
 
 class Lab {
   public:
@@ -84,7 +107,7 @@ class Lab {
         return found;
     }
 
-    dos::HeadlessBackend backend;
+    WatchedBackend backend;
     dos::Machine m;
 };
 

@@ -54,13 +54,26 @@ TEST(ShellRunTest, TitleThenMenuUntilEsc) {
     EXPECT_EQ(lab.backend.retraces().size(), 4u * 33);
 }
 
-TEST(ShellRunTest, StartOfWorkComesBackToTheMenuWithTheFrameOnItemOne) {
+TEST(ShellRunTest, EscFromTheFirstDemonstrationComesBackToTheMenuWithTheFrameOnItemOne) {
     Lab lab;
     lab.backend.pressAfterPolls(100, plain('a'));
-    lab.Press({Enter, Down, Enter, Esc, Down, Down, Down, Enter});
+    lab.Press({Enter, Esc, Esc});
     EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
     EXPECT_TRUE(lab.backend.scriptDone());
-    EXPECT_EQ(lab.backend.retraces().size(), 10u * 33) << "title, three menu screens and a viewer";
+    EXPECT_TRUE(LeftToMenu);
+    EXPECT_EQ(lab.backend.retraces().size(), 8u * 33) << "title, menu, demonstration and menu again";
+    EXPECT_EQ(lab.FramedItem(), 1);
+    EXPECT_FALSE(lab.m.graphicsOn);
+}
+
+TEST(ShellRunTest, TheFirstDemonstrationAndAViewerComeBackToTheMenu) {
+    Lab lab;
+    lab.backend.pressAfterPolls(100, plain('a'));
+    lab.Press({Enter, Esc, Down, Enter, Esc, Down, Down, Down, Enter});
+    EXPECT_EQ(Lab::ExitCodeOf(RunLab), 1);
+    EXPECT_TRUE(lab.backend.scriptDone());
+    EXPECT_EQ(lab.backend.retraces().size(), 12u * 33)
+        << "title, three menu screens, the first demonstration and a viewer";
     EXPECT_FALSE(lab.m.graphicsOn);
 }
 

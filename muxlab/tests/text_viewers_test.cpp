@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/codepage.h"
+#include "dos/image_diff.h"
 #include "mux_test.h"
 #include "muxlab/text_viewers.h"
 #include "muxlab/viewer_texts.h"
@@ -180,7 +181,9 @@ TEST(ViewerScrollTest, DownsThenAsManyUpsGiveTheOpeningPanelBack) {
     for (const Case& c : cases) {
         const ViewerCase& v = kViewers[c.viewer];
         SCOPED_TRACE(std::string(v.name) + ", " + std::to_string(c.downs.size()) + " downs");
-        EXPECT_EQ(ViewerLab::ViewFresh(v, Join(c.downs, c.ups)).frame, ViewerLab::ViewFresh(v, {}).frame);
+        EXPECT_EQ(dos::describeFrameDifference(ViewerLab::ViewFresh(v, Join(c.downs, c.ups)).frame,
+                                               ViewerLab::ViewFresh(v, {}).frame),
+                  "");
     }
 }
 
@@ -193,7 +196,7 @@ TEST(ViewerScrollTest, EachDownBringsTheNextLineInAtTheBottom) {
         SCOPED_TRACE(std::string(v.name) + ", " + std::to_string(c.downs) + " downs");
         ViewerLab lab;
         const Frame moved = lab.View(v, Repeat(Down, c.downs));
-        EXPECT_EQ(moved, lab.DrawnDirectly(v.text, 1 + c.downs));
+        EXPECT_EQ(dos::describeFrameDifference(moved, lab.DrawnDirectly(v.text, 1 + c.downs)), "");
     }
 }
 
@@ -215,7 +218,7 @@ TEST(ViewerScrollTest, MovesStopAtBothEndsWithoutDrawing) {
         SCOPED_TRACE(std::string(v.name) + ", " + std::to_string(c.before.size()) + " keys before");
         const auto without = ViewerLab::ViewFresh(v, c.before),
                    with = ViewerLab::ViewFresh(v, Join(c.before, c.extra));
-        EXPECT_EQ(with.frame, without.frame);
+        EXPECT_EQ(dos::describeFrameDifference(with.frame, without.frame), "");
         EXPECT_EQ(with.drawings, without.drawings) << "a key at the end drew something";
     }
     // The ends as the student sees them.
@@ -223,8 +226,10 @@ TEST(ViewerScrollTest, MovesStopAtBothEndsWithoutDrawing) {
         ViewerLab lab;
         lab.View(v, Repeat(Down, static_cast<int>(v.text.size())));
         lab.backend.snapshot(std::string("muxlab_viewer_") + v.name + "_end");
-        EXPECT_EQ(lab.backend.frame(),
-                  lab.DrawnDirectly(v.text, static_cast<int>(v.text.size()) - kViewerRows + 1));
+        EXPECT_EQ(dos::describeFrameDifference(
+                      lab.backend.frame(),
+                      lab.DrawnDirectly(v.text, static_cast<int>(v.text.size()) - kViewerRows + 1)),
+                  "");
     }
 }
 
@@ -235,7 +240,7 @@ TEST(ViewerScrollTest, ReopeningStartsAtTheFirstLine) {
         ViewerLab again;
         again.View(v, Repeat(Down, 7));
         MenuScreen();
-        EXPECT_EQ(again.View(v, {}), opened);
+        EXPECT_EQ(dos::describeFrameDifference(again.View(v, {}), opened), "");
     }
 }
 

@@ -119,4 +119,5 @@ TEST_F(QuizWalk, BadBankBoxesLeaveTheQuizRunningWithNoActiveQuizWindow) {
 
 TEST_F(QuizWalk, EveryControlOfTheTableAtItsPlace) {
     forms::testing::expectLayout(form1->findChild<QWidget*>("client"), TForm1::layout());
+    forms::testing::expectLayout(&*form3, TForm3::layout());
 }
