@@ -7,6 +7,7 @@
 
 #include "common/tests/stub_program.h"
 #include "forms/tests/layout_check.h"
+#include "forms/tests/snapshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -387,12 +388,12 @@ TEST_F(Shell, Snapshots) {
         p.drawPixmap(w->geometry().topLeft() - area.topLeft(), w->grab());
     p.end();
     EXPECT_TRUE(screen.save(snaps + "/labshell-start.png"));
-    EXPECT_TRUE(shell->Form3->grab().save(snaps + "/labshell-about.png"));
+    forms::testing::snapshot(shell->Form3, "labshell-about");
     theoryButton();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell->Form2));
-    EXPECT_TRUE(shell->Form2->grab().save(snaps + "/labshell-theory.png"));
+    forms::testing::snapshot(shell->Form2, "labshell-theory");
     QTimer::singleShot(0, [&] {
-        EXPECT_TRUE(shell->Form4->grab().save(snaps + "/labshell-literature.png"));
+        forms::testing::snapshot(shell->Form4, "labshell-literature");
         shell->Form4->close();
     });
     shell->Form2->Button2->click();
