@@ -71,7 +71,7 @@ void Crt::drawCell(int column, int row, std::uint8_t code) {
     const std::uint8_t* rows = font.rows(code);
     const int x0 = 8 * (column - 1), y0 = 16 * (row - 1);
     for (int gy = 0; gy < 16; ++gy) {
-        std::uint8_t* px = screen_.row(y0 + gy) + x0;
+        std::uint8_t* px = screen_.writeSpan(y0 + gy, x0, x0 + 7);
         for (int gx = 0; gx < 8; ++gx)
             px[gx] = (rows[gy] & (0x80 >> gx)) ? textColor_ : 0;
     }

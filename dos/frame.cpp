@@ -1,5 +1,6 @@
 #include "dos/frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dos {
@@ -8,6 +9,15 @@ namespace {
 std::uint32_t toXrgb(Rgb6 c) {
     auto eight = [](std::uint8_t v) { return static_cast<std::uint32_t>((v << 2) | (v >> 4)); };
     return eight(c.r) << 16 | eight(c.g) << 8 | eight(c.b);
+}
+
+// The middle of a row, two screen pixels (2 * Scale words) per look-up; `n` is even.
+template <int Scale>
+void scalePairs(const std::uint8_t* in, int n, const std::uint32_t* pairs, std::uint32_t* out) {
+    constexpr int kWords = 2 * Scale;
+    for (int i = 0; i < n; i += 2, out += kWords)
+        std::memcpy(out, pairs + ((in[i] & 15) | (in[i + 1] & 15) << 4) * kWords,
+                    kWords * sizeof(std::uint32_t));
 }
 
 } // namespace
@@ -34,6 +44,46 @@ void convertFrame(const Surface& screen, const Vga& vga, std::uint32_t* out) {
         const std::uint64_t two = pairs[(in[i] & 15) | (in[i + 1] & 15) << 4];
         std::memcpy(out + i, &two, 8);
     }
+}
+
+void RowScaler::setup(const std::uint32_t* colours, int scale) {
+    scale = std::max(scale, 1);
+    if (scale == scale_ && std::equal(colours_.begin(), colours_.end(), colours)) return;
+    scale_ = scale;
+    std::copy_n(colours, 16, colours_.begin());
+    pairs_.resize(static_cast<std::size_t>(256) * 2 * scale);
+    for (int pair = 0; pair < 256; ++pair) {
+        std::uint32_t* p = pairs_.data() + static_cast<std::size_t>(pair) * 2 * scale;
+        std::fill_n(p, scale, colours_[pair & 15]);
+        std::fill_n(p + scale, scale, colours_[pair >> 4]);
+    }
+}
+
+void RowScaler::convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* out) const {
+    const int s = scale_;
+    auto single = [&](int x) { out = std::fill_n(out, s, colours_[row[x] & 15]); };
+    if (x1 & 1) single(x1++);
+    const int n = (x2 - x1 + 1) & ~1; // pairs from x1
+    const std::uint8_t* in = row + x1;
+    switch (s) {
+    case 1:
+        scalePairs<1>(in, n, pairs_.data(), out);
+        break;
+    case 2:
+        scalePairs<2>(in, n, pairs_.data(), out);
+        break;
+    case 3:
+        scalePairs<3>(in, n, pairs_.data(), out);
+        break;
+    case 4:
+        scalePairs<4>(in, n, pairs_.data(), out);
+        break;
+    default:
+        for (int i = 0; i < n; i += 2)
+            std::copy_n(pairs_.data() + ((in[i] & 15) | (in[i + 1] & 15) << 4) * 2 * s, 2 * s, out + i * s);
+    }
+    out += static_cast<std::ptrdiff_t>(n) * s;
+    if (x1 + n <= x2) single(x2);
 }
 
 void convertFrameRgb(const Surface& screen, const Vga& vga, std::uint8_t* out) {

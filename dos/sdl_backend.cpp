@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -23,9 +24,11 @@ namespace dos {
 namespace {
 
 constexpr std::uint64_t kMs = kNsPerMs;
-constexpr std::uint64_t kPaceQuantum = 4 * kMs;    // emulated work is slept off in steps of this
-constexpr std::uint64_t kIdlePollWait = 100 * kMs; // a key-pressed poll with nothing done since the last one
 constexpr std::uint64_t kFramePeriod = 1'000'000'000 / kRetraceHz;
+// Emulated work is slept off in steps of a frame: the window shows no more often than that anyway.
+constexpr std::uint64_t kPaceQuantum = kFramePeriod;
+// The clock is read once per this much emulated work, not at every pixel or poll.
+constexpr std::uint64_t kClockCheckStep = kMs;
 
 std::uint64_t steadyNs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -33,53 +36,37 @@ std::uint64_t steadyNs() {
                                           .count());
 }
 
-// The scan code of a key that reaches a DOS program as 0 and a second code; 0 when it gives none.
-std::uint8_t extendedCode(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_UP:
-        return 72;
-    case SDLK_DOWN:
-        return 80;
-    case SDLK_LEFT:
-        return 75;
-    case SDLK_RIGHT:
-        return 77;
-    case SDLK_HOME:
-        return 71;
-    case SDLK_END:
-        return 79;
-    case SDLK_PAGEUP:
-        return 73;
-    case SDLK_PAGEDOWN:
-        return 81;
-    case SDLK_INSERT:
-        return 82;
-    case SDLK_DELETE:
-        return 83;
-    case SDLK_F11:
-        return 133;
-    case SDLK_F12:
-        return 134;
-    default:
-        return (k >= SDLK_F1 && k <= SDLK_F10) ? static_cast<std::uint8_t>(59 + (k - SDLK_F1)) : 0;
-    }
-}
+// The keys that SDL reports as key presses rather than typed text, as they reach a DOS program.
+struct KeyName {
+    SDL_Keycode sdl;
+    KeyStroke dos;
+};
+constexpr KeyName kKeyNames[] = {{SDLK_RETURN, keys::Enter},
+                                 {SDLK_KP_ENTER, keys::Enter},
+                                 {SDLK_ESCAPE, keys::Esc},
+                                 {SDLK_BACKSPACE, keys::Backspace},
+                                 {SDLK_TAB, keys::Tab},
+                                 {SDLK_UP, keys::Up},
+                                 {SDLK_DOWN, keys::Down},
+                                 {SDLK_LEFT, keys::Left},
+                                 {SDLK_RIGHT, keys::Right},
+                                 {SDLK_HOME, keys::Home},
+                                 {SDLK_END, keys::End},
+                                 {SDLK_PAGEUP, keys::PageUp},
+                                 {SDLK_PAGEDOWN, keys::PageDown},
+                                 {SDLK_INSERT, keys::Insert},
+                                 {SDLK_DELETE, keys::Delete},
+                                 {SDLK_F11, keys::F11},
+                                 {SDLK_F12, keys::F12}};
+// F1 to F10 have consecutive scan codes, as SDL's key codes are.
+static_assert(keys::F10.code - keys::F1.code == SDLK_F10 - SDLK_F1);
 
-// Plain keys that SDL reports as key presses rather than typed text.
-std::uint8_t controlCode(SDL_Keycode k) {
-    switch (k) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return 13;
-    case SDLK_ESCAPE:
-        return 27;
-    case SDLK_BACKSPACE:
-        return 8;
-    case SDLK_TAB:
-        return 9;
-    default:
-        return 0;
-    }
+std::optional<KeyStroke> dosKey(SDL_Keycode k) {
+    for (const KeyName& n : kKeyNames)
+        if (n.sdl == k) return n.dos;
+    if (k >= SDLK_F1 && k <= SDLK_F10)
+        return KeyStroke{static_cast<std::uint8_t>(keys::F1.code + (k - SDLK_F1)), true};
+    return std::nullopt;
 }
 
 } // namespace
@@ -124,8 +111,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::shutdown() {
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    audio_ = 0;
+    speaker_.close();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (videoUp_) SDL_Quit();
@@ -183,51 +169,30 @@ bool SdlBackend::tryOpenWindow() {
     return true;
 }
 
-void SdlBackend::present(bool force, bool limited) {
-    openWindow();
-    if (!screen_ || !vga_) return;
+bool SdlBackend::framePending() const {
+    return screen_ && vga_ && (repaint_ || screen_->changed() || vga_->version() != shownVga_);
+}
+
+void SdlBackend::present(bool limited) {
+    if (!window_ || !framePending()) return;
     const std::uint64_t t = now();
-    const bool changed = screen_->version() != shownScreen_ || vga_->version() != shownVga_;
-    if (!force && !repaint_ && !changed) return;
     if (limited && !repaint_ && t - lastPresent_ < kFramePeriod) return;
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
-    if (!ws) return;
+    if (!ws || ws->format->BytesPerPixel != 4) return;
     const auto lut = screenColours(*vga_);
-    std::array<std::uint32_t, 17> mapped{};
-    for (int i = 0; i < 17; ++i)
-        mapped[i] = SDL_MapRGB(ws->format, static_cast<Uint8>(lut[i] >> 16), static_cast<Uint8>(lut[i] >> 8),
-                               static_cast<Uint8>(lut[i]));
-    const int scale = std::max(1, std::min(ws->w / Surface::kWidth, ws->h / Surface::kHeight));
-    const int w = Surface::kWidth * scale, h = Surface::kHeight * scale;
-    const int ox = std::max(0, (ws->w - w) / 2), oy = std::max(0, (ws->h - h) / 2);
-    // The border (overscan) colour around the picture.
-    const SDL_Rect margins[4] = {{0, 0, ws->w, oy},
-                                 {0, oy + h, ws->w, ws->h - oy - h},
-                                 {0, oy, ox, h},
-                                 {ox + w, oy, ws->w - ox - w, h}};
-    for (const SDL_Rect& r : margins)
-        if (r.w > 0 && r.h > 0) SDL_FillRect(ws, &r, mapped[16]);
-    if (ws->format->BytesPerPixel == 4 && SDL_LockSurface(ws) == 0) {
-        row_.resize(static_cast<std::size_t>(w));
-        const int rows = std::min(h, ws->h - oy), cols = std::min(w, ws->w - ox);
-        for (int sy = 0; sy < Surface::kHeight; ++sy) {
-            const std::uint8_t* src = screen_->row(sy);
-            for (int sx = 0; sx < Surface::kWidth; ++sx)
-                std::fill_n(row_.data() + sx * scale, scale, mapped[src[sx] & 15]);
-            for (int k = 0; k < scale; ++k) {
-                const int dy = sy * scale + k;
-                if (dy >= rows) break;
-                auto* dst =
-                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(ws->pixels) +
-                                                     static_cast<std::ptrdiff_t>(oy + dy) * ws->pitch) +
-                    ox;
-                std::copy_n(row_.data(), cols, dst);
-            }
-        }
-        SDL_UnlockSurface(ws);
-    }
-    SDL_UpdateWindowSurface(window_);
-    shownScreen_ = screen_->version();
+    WindowPainter::Colours colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = SDL_MapRGB(ws->format, static_cast<Uint8>(lut[i] >> 16), static_cast<Uint8>(lut[i] >> 8),
+                                static_cast<Uint8>(lut[i]));
+    if (repaint_) painter_.invalidate();
+    if (SDL_LockSurface(ws) != 0) return;
+    painter_.paint(*screen_, colours, {static_cast<std::uint32_t*>(ws->pixels), ws->w, ws->h, ws->pitch / 4},
+                   painted_);
+    SDL_UnlockSurface(ws);
+    sent_.clear();
+    for (const PixelRect& r : painted_)
+        sent_.push_back({r.x, r.y, r.w, r.h});
+    if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
     shownVga_ = vga_->version();
     lastPresent_ = t;
     repaint_ = false;
@@ -245,10 +210,7 @@ void SdlBackend::handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN: {
         if (e.key.keysym.mod & KMOD_ALT) break; // Alt combinations give nothing
-        if (const std::uint8_t c = controlCode(e.key.keysym.sym))
-            arrived_.push_back(keys::plain(c));
-        else if (const std::uint8_t s = extendedCode(e.key.keysym.sym))
-            arrived_.push_back({s, true});
+        if (const auto key = dosKey(e.key.keysym.sym)) arrived_.push_back(*key);
         break;
     }
     case SDL_TEXTINPUT: {
@@ -262,69 +224,91 @@ void SdlBackend::handle(const SDL_Event& e) {
     }
 }
 
-void SdlBackend::pumpEvents() {
+void SdlBackend::drainEvents(bool pump) {
     openWindow();
+    if (pump) {
+        SDL_PumpEvents();
+        lastPump_ = now();
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
         handle(e);
-    lastPump_ = now();
 }
 
 void SdlBackend::waitUntil(std::uint64_t until, bool untilKey) {
     openWindow();
+    bool slept = false;
     while (true) {
-        present(false, true);
+        present(true);
+        speaker_.idle(now());
         if (untilKey && !arrived_.empty()) return;
         const std::uint64_t t = now();
         if (t >= until) break;
-        const std::uint64_t left = until - t;
+        std::uint64_t wake = until;
+        if (framePending()) wake = std::min(wake, std::max(lastPresent_ + kFramePeriod, t + kMs));
+        if (const auto due = speaker_.closeDue()) wake = std::min(wake, std::max(*due, t));
         SDL_Event e;
-        if (left >= kMs) {
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(left / kMs))) handle(e);
+        if (wake == kForever) {
+            if (SDL_WaitEvent(&e)) handle(e);
+        } else if (wake - t >= kMs) {
+            if (SDL_WaitEventTimeout(&e,
+                                     static_cast<int>(std::min<std::uint64_t>((wake - t) / kMs, 1 << 30))))
+                handle(e);
         } else {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+            std::this_thread::sleep_for(std::chrono::nanoseconds(wake - t));
+            continue;
         }
-        while (SDL_PollEvent(&e))
-            handle(e);
+        // The wait has fetched what the display sent.
+        lastPump_ = now();
+        slept = true;
+        drainEvents(false);
     }
-    pumpEvents();
+    if (!slept) drainEvents(true);
 }
 
-void SdlBackend::spend(std::uint64_t ns) {
+bool SdlBackend::pace(std::uint64_t ns) {
     busy_ = true;
+    paced_ += ns;
+    if (paced_ < nextClockCheck_) return false;
     const std::uint64_t t = now();
     // Work that fell far behind (a long computation) does not make the program race afterwards.
     if (paced_ + 50 * kMs < t) paced_ = t;
-    paced_ += ns;
-    if (paced_ > t + kPaceQuantum) waitUntil(paced_, false);
+    // Slept to the next whole millisecond: a wait for the rest of one would wake twice.
+    if (paced_ > t + kPaceQuantum) waitUntil(t + (paced_ - t + kMs - 1) / kMs * kMs, false);
+    nextClockCheck_ = paced_ + kClockCheckStep;
+    return true;
+}
+
+void SdlBackend::spend(std::uint64_t ns) {
+    pace(ns);
 }
 
 void SdlBackend::delay(std::uint64_t ns) {
     busy_ = true;
     paced_ = std::max(paced_, now()) + ns;
     waitUntil(paced_, false);
-    present(false, false);
+    present(false);
 }
 
 void SdlBackend::waitRetrace() {
     busy_ = true;
     paced_ = nextRetrace(std::max(paced_, now()));
     waitUntil(paced_, false);
-    present(true, false);
+    present(false);
 }
 
 void SdlBackend::pollKeys(std::vector<KeyStroke>& out) {
-    const bool idle = !busy_ && screen_ && screen_->version() == pollScreenVersion_;
-    spend(kKeyPollCostNs);
+    // A poll with nothing done since the last one (no drawing, no pixel read, no delay, no retrace,
+    // no clock read) and no tone sounding changes nothing by coming back: it sleeps until a key.
+    const bool idle = !busy_ && screen_ && screen_->version() == pollScreenVersion_ && !speaker_.sounding();
+    const bool clockRead = pace(kKeyPollCostNs);
     busy_ = false;
     if (screen_) pollScreenVersion_ = screen_->version();
     if (arrived_.empty()) {
-        if (idle) {
-            present(false, false);
-            waitUntil(now() + kIdlePollWait, true);
-        } else if (now() - lastPump_ > kMs) {
-            pumpEvents();
-        }
+        if (idle)
+            waitUntil(kForever, true);
+        else if (clockRead && now() - lastPump_ > kPaceQuantum)
+            drainEvents(true);
     }
     out.insert(out.end(), arrived_.begin(), arrived_.end());
     arrived_.clear();
@@ -332,55 +316,13 @@ void SdlBackend::pollKeys(std::vector<KeyStroke>& out) {
 
 void SdlBackend::waitKey(std::vector<KeyStroke>& out) {
     busy_ = true;
-    present(false, false);
-    while (arrived_.empty()) {
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 1000)) handle(e);
-        while (SDL_PollEvent(&e))
-            handle(e);
-        present(false, false);
-    }
+    waitUntil(kForever, true);
     out.insert(out.end(), arrived_.begin(), arrived_.end());
     arrived_.clear();
 }
 
-void SdlBackend::audioCallback(void* self, std::uint8_t* stream, int len) {
-    auto* b = static_cast<SdlBackend*>(self);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const int n = len / 2;
-    const unsigned hz = b->hz_.load();
-    for (int i = 0; i < n; ++i) {
-        if (hz == 0) {
-            out[i] = 0;
-            continue;
-        }
-        b->phase_ += static_cast<double>(hz) / b->sampleRate_;
-        if (b->phase_ >= 1.0) b->phase_ -= 1.0;
-        out[i] = b->phase_ < 0.5 ? 4000 : -4000;
-    }
-}
-
 void SdlBackend::tone(unsigned hz) {
-    hz_ = hz;
-    if (hz == 0 || audio_ || audioFailed_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        audioFailed_ = true;
-        return;
-    }
-    SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 512;
-    want.callback = &SdlBackend::audioCallback;
-    want.userdata = this;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!audio_) {
-        audioFailed_ = true;
-        return;
-    }
-    sampleRate_ = have.freq;
-    SDL_PauseAudioDevice(audio_, 0);
+    speaker_.tone(hz, now());
 }
 
 void SdlBackend::consoleWrite(std::string_view utf8) {
@@ -394,6 +336,7 @@ void SdlBackend::errorWrite(std::string_view utf8) {
 }
 
 TimeOfDay SdlBackend::timeOfDay() {
+    busy_ = true; // a loop that watches the clock between polls must not sleep until a key
     const auto t = std::chrono::system_clock::now();
     const std::time_t secs = std::chrono::system_clock::to_time_t(t);
     std::tm local{};

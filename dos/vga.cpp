@@ -186,7 +186,8 @@ void Vga::writeVideo(std::uint32_t offset, std::uint8_t value) {
 }
 
 void Vga::storePlanes(std::uint32_t offset, const std::array<std::uint8_t, 4>& planes, std::uint8_t mapMask) {
-    std::uint8_t* px = screen_.row(0) + offset * 8;
+    const int x = static_cast<int>(offset % kBytesPerRow) * 8;
+    std::uint8_t* px = screen_.writeSpan(static_cast<int>(offset / kBytesPerRow), x, x + 7);
     for (int b = 0; b < 8; ++b) {
         const auto bit = static_cast<std::uint8_t>(0x80 >> b);
         std::uint8_t c = px[b];

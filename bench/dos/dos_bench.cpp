@@ -1,13 +1,16 @@
-// Hot paths of the DOS stand-in on the headless backend: frame conversion, flood fill, stroked
-// text through the graphics primitives, a text viewer's band copy.
+// Hot paths of the DOS stand-in on the headless backend: frame conversion, the window's present
+// (what the SDL window converts into its surface), flood fill, stroked text through the graphics
+// primitives, a text viewer's band copy.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "dos/dos.h"
 #include "dos/frame.h"
 #include "dos/headless_backend.h"
 #include "dos/machine.h"
+#include "dos/window_painter.h"
 
 namespace {
 
@@ -34,6 +37,63 @@ void BM_ConvertFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertFrame)->Unit(benchmark::kMicrosecond);
+
+// The window's surface at a scale, painted as the SDL backend paints it.
+struct WindowRig : Rig {
+    explicit WindowRig(int scale)
+        : width(640 * scale), height(480 * scale), pixels(static_cast<std::size_t>(width) * height) {
+        patterned(m);
+        const auto lut = screenColours(m.vga);
+        std::copy(lut.begin(), lut.end(), colours.begin());
+        paint();
+    }
+    void paint() { painter.paint(m.screen, colours, {pixels.data(), width, height, width}, painted); }
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    WindowPainter painter;
+    WindowPainter::Colours colours{};
+    std::vector<PixelRect> painted;
+};
+
+// A present of the whole frame (after a palette change, an expose or a resize).
+void BM_PresentWholeFrame(benchmark::State& state) {
+    WindowRig r(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        r.painter.invalidate();
+        r.paint();
+        benchmark::DoNotOptimize(r.pixels.data());
+    }
+}
+BENCHMARK(BM_PresentWholeFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A present after one whole row was drawn.
+void BM_PresentOneRow(benchmark::State& state) {
+    WindowRig r(static_cast<int>(state.range(0)));
+    int colour = 1;
+    for (auto _ : state) {
+        r.m.screen.fillSpan(240, 0, 639, static_cast<std::uint8_t>(colour));
+        r.paint();
+        colour = colour % 14 + 1;
+        benchmark::DoNotOptimize(r.pixels.data());
+    }
+}
+BENCHMARK(BM_PresentOneRow)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A present of one frame of muxlab's title sweep: two columns of its 69 rows recoloured.
+void BM_PresentSweepFrame(benchmark::State& state) {
+    WindowRig r(static_cast<int>(state.range(0)));
+    int x = 160;
+    for (auto _ : state) {
+        for (int y = 310; y <= 378; ++y) {
+            r.m.screen.set(x, y, 14);
+            r.m.screen.set(x + 1, y, 14);
+        }
+        r.paint();
+        x = x < 624 ? x + 2 : 160;
+        benchmark::DoNotOptimize(r.pixels.data());
+    }
+}
+BENCHMARK(BM_PresentSweepFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_FloodFillWholeScreen(benchmark::State& state) {
     Rig r;
