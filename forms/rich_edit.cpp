@@ -1,8 +1,5 @@
 #include "forms/rich_edit.h"
 
-#include <QScrollBar>
-#include <QWheelEvent>
-
 namespace forms {
 
 RichEdit::RichEdit(const QString& text, QWidget* parent) : QTextEdit(parent) {
@@ -24,14 +21,6 @@ int RichEdit::textHeight() const {
     QTextDocument* doc = document();
     doc->setTextWidth(viewport()->width());
     return static_cast<int>(doc->size().height());
-}
-
-void RichEdit::wheelEvent(QWheelEvent* e) {
-    if (verticalScrollBar()->maximum() == 0) {
-        e->ignore();
-        return;
-    }
-    QTextEdit::wheelEvent(e);
 }
 
 } // namespace forms

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace coderlab;
@@ -138,4 +140,15 @@ TEST_F(Theory, TheFiguresStandCentredInTheirPlaces) {
         scrollTo(c.image->y());
         snapshot(QString::fromLatin1(c.snapshot));
     }
+}
+
+// A wheel turn over a text scrolls the view: the texts have no bars of their own.
+TEST_F(Theory, TheWheelOverATextScrollsTheView) {
+    QWidget* over = f.RzRichEdit1->viewport();
+    const QPoint at(100, 100);
+    QWheelEvent down(at, over->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&down); // as from the mouse: passed on to the parents
+    qApp->notify(over, &down);
+    EXPECT_GT(position(), 0);
 }
