@@ -11,17 +11,20 @@ std::uint32_t toXrgb(Rgb6 c) {
     return eight(c.r) << 16 | eight(c.g) << 8 | eight(c.b);
 }
 
-// The middle of a row, two screen pixels (2 * Scale words, on each of Scale rows) per look-up; `n`
-// is even.
-template <int Scale>
+// The middle of a row, two screen pixels (2 * Scale words) per look-up stored on each of `Rows`
+// rows, the rest of the Scale rows copied; `n` is even.
+template <int Scale, int Rows>
 void scalePairs(const std::uint8_t* in, int n, const std::uint32_t* pairs, std::uint32_t* out,
                 std::ptrdiff_t pitch) {
     constexpr int kWords = 2 * Scale;
-    for (int i = 0; i < n; i += 2, out += kWords) {
+    std::uint32_t* o = out;
+    for (int i = 0; i < n; i += 2, o += kWords) {
         const std::uint32_t* two = pairs + ((in[i] & 15) | (in[i + 1] & 15) << 4) * kWords;
-        for (int k = 0; k < Scale; ++k)
-            std::memcpy(out + k * pitch, two, kWords * sizeof(std::uint32_t));
+        for (int k = 0; k < Rows; ++k)
+            std::memcpy(o + k * pitch, two, kWords * sizeof(std::uint32_t));
     }
+    for (int k = Rows; k < Scale; ++k)
+        std::memcpy(out + k * pitch, out, static_cast<std::size_t>(n) * Scale * sizeof(std::uint32_t));
 }
 
 } // namespace
@@ -76,16 +79,16 @@ void RowScaler::convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* 
     const std::uint8_t* in = row + x1;
     switch (s) {
     case 1:
-        scalePairs<1>(in, n, pairs_.data(), out, pitch);
+        scalePairs<1, 1>(in, n, pairs_.data(), out, pitch);
         break;
     case 2:
-        scalePairs<2>(in, n, pairs_.data(), out, pitch);
+        scalePairs<2, 2>(in, n, pairs_.data(), out, pitch);
         break;
     case 3:
-        scalePairs<3>(in, n, pairs_.data(), out, pitch);
+        scalePairs<3, 3>(in, n, pairs_.data(), out, pitch);
         break;
     case 4:
-        scalePairs<4>(in, n, pairs_.data(), out, pitch);
+        scalePairs<4, 1>(in, n, pairs_.data(), out, pitch);
         break;
     default: // the first row by look-ups, the others copied
         for (int i = 0; i < n; i += 2)
