@@ -5,9 +5,13 @@
 
 #include <span>
 
+class QLabel;
+
 namespace forms {
 class LinkLabel;
-}
+class RichEdit;
+class ScrollBox;
+} // namespace forms
 
 namespace coderlab {
 
@@ -17,6 +21,14 @@ class TForm3 : public forms::Form {
     TForm3();
     static std::span<const forms::Control> layout();
 
+    forms::ScrollBox* ScrollBox1;
+    forms::RichEdit* RzRichEdit1;
+    forms::RichEdit* RzRichEdit11;
+    forms::RichEdit* RzRichEdit2;
+    forms::RichEdit* RzRichEdit3;
+    QLabel* Image1;
+    QLabel* Image2;
+    QLabel* Image3;
     forms::LinkLabel* RzURLLabel1;
 
     void RzURLLabel1Click();

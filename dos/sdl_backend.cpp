@@ -29,6 +29,8 @@ constexpr std::uint64_t kFramePeriod = 1'000'000'000 / kRetraceHz;
 constexpr std::uint64_t kPaceQuantum = kFramePeriod;
 // The clock is read once per this much emulated work, not at every pixel or poll.
 constexpr std::uint64_t kClockCheckStep = kMs;
+// More than a delay's sleep overshoots: a program this far behind its clock has done other work.
+constexpr std::uint64_t kOversleep = 10 * kMs;
 
 std::uint64_t steadyNs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -283,9 +285,16 @@ void SdlBackend::spend(std::uint64_t ns) {
     pace(ns);
 }
 
+std::uint64_t SdlBackend::programClock() {
+    const std::uint64_t t = now();
+    if (paced_ + kOversleep < t) paced_ = t;
+    return paced_;
+}
+
 void SdlBackend::delay(std::uint64_t ns) {
     busy_ = true;
-    paced_ = std::max(paced_, now()) + ns;
+    // From the program's clock: what the last sleep overshot comes off this one.
+    paced_ = programClock() + ns;
     waitUntil(paced_, false);
     present(false);
 }
@@ -322,7 +331,13 @@ void SdlBackend::waitKey(std::vector<KeyStroke>& out) {
 }
 
 void SdlBackend::tone(unsigned hz) {
-    speaker_.tone(hz, now());
+    // Stamped with the program's clock, the one delays move: a tone lasts the delays between its
+    // changes, not what their sleeps overshot. A tone after silence starts from the real clock once
+    // the device is open, so that neither the wait before it nor the device's opening counts in
+    // its length.
+    speaker_.prepare(hz);
+    if (!speaker_.sounding()) paced_ = std::max(paced_, now());
+    speaker_.tone(hz, programClock());
 }
 
 void SdlBackend::consoleWrite(std::string_view utf8) {

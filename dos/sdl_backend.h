@@ -60,6 +60,9 @@ class SdlBackend : public Backend {
     // Adds `ns` of emulated work and sleeps when the program is a step ahead of the clock; true
     // when it read the clock to see.
     bool pace(std::uint64_t ns);
+    // The clock that delays move: where the last delay brought it, unless the real clock has gone
+    // further on than a sleep overshoots (a wait for a key, a long computation); then the real one.
+    std::uint64_t programClock();
 
     std::string title_;
     SDL_Window* window_ = nullptr;

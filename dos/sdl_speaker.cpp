@@ -8,10 +8,15 @@ SdlSpeaker::~SdlSpeaker() {
     close();
 }
 
+void SdlSpeaker::prepare(unsigned hz) {
+    if (hz != 0 && !device_ && !failed_) failed_ = !openDevice();
+}
+
 void SdlSpeaker::tone(unsigned hz, std::uint64_t now) {
+    prepare(hz);
     if (hz == 0 && hz_.load() != 0) silentSince_ = now;
     hz_ = hz;
-    if (hz != 0 && !device_ && !failed_) failed_ = !openDevice();
+    if (track_) track_->set(now, hz);
 }
 
 bool SdlSpeaker::openDevice() {
@@ -20,7 +25,7 @@ bool SdlSpeaker::openDevice() {
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = 512;
+    want.samples = kBufferSamples;
     want.callback = &SdlSpeaker::fill;
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -28,8 +33,8 @@ bool SdlSpeaker::openDevice() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    sampleRate_ = have.freq;
-    phase_ = 0;
+    // The callback does not run before the device is unpaused.
+    track_ = std::make_unique<ToneTrack>(have.freq, kLatency);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -45,25 +50,17 @@ void SdlSpeaker::idle(std::uint64_t now) {
 
 void SdlSpeaker::close() {
     if (!device_) return;
-    SDL_CloseAudioDevice(device_);
+    SDL_CloseAudioDevice(device_); // the callback has returned and is not called again
     device_ = 0;
+    track_.reset();
     // The subsystem goes too: a sound server's connection has threads of its own.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSpeaker::fill(void* self, std::uint8_t* stream, int len) {
     auto* s = static_cast<SdlSpeaker*>(self);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const unsigned hz = s->hz_.load();
-    for (int i = 0; i < len / 2; ++i) {
-        if (hz == 0) {
-            out[i] = 0;
-            continue;
-        }
-        s->phase_ += static_cast<double>(hz) / s->sampleRate_;
-        if (s->phase_ >= 1.0) s->phase_ -= 1.0;
-        out[i] = s->phase_ < 0.5 ? 4000 : -4000;
-    }
+    ++s->callbacks_;
+    s->track_->render(reinterpret_cast<std::int16_t*>(stream), len / 2);
 }
 
 } // namespace dos

@@ -1,10 +1,14 @@
 #pragma once
-// The speaker on SDL's audio: a square wave of the frequency last set. The device is opened at the
+// The speaker on SDL's audio: a square wave whose changes are placed at the samples their times give
+// (dos/tone_track.h), played from a buffer of a few milliseconds. The device is opened at the
 // first tone and closed after kLinger of silence, since an open device, even paused, wakes its
 // thread every buffer; a program that waits in silence then costs nothing.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+#include "dos/tone_track.h"
 
 namespace dos {
 
@@ -17,7 +21,13 @@ class SdlSpeaker {
     SdlSpeaker(const SdlSpeaker&) = delete;
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-    // A tone of `hz`, or silence for 0, from `now` (ns on the caller's clock).
+    static constexpr int kBufferSamples = 128;            // 2.9 ms at 44.1 kHz
+    static constexpr std::uint64_t kLatency = 25'000'000; // how far the sound runs behind the tones
+
+    // Opens the device for a tone of `hz` when it is closed (a while, the first time).
+    void prepare(unsigned hz);
+    // A tone of `hz`, or silence for 0, from `now` (ns on the caller's clock); opens the device
+    // for a tone when it is closed.
     void tone(unsigned hz, std::uint64_t now);
     bool sounding() const { return hz_.load() != 0; }
     bool open() const { return device_ != 0; }
@@ -26,6 +36,8 @@ class SdlSpeaker {
     // Closes the device once its silence has lasted kLinger at `now`.
     void idle(std::uint64_t now);
     void close();
+    // Buffers the device has asked for since it was first opened.
+    std::uint64_t callbacks() const { return callbacks_.load(); }
 
   private:
     bool openDevice();
@@ -35,8 +47,8 @@ class SdlSpeaker {
     bool failed_ = false;
     std::atomic<unsigned> hz_{0};
     std::uint64_t silentSince_ = 0;
-    double phase_ = 0; // of the wave, touched only by the audio thread while the device is open
-    int sampleRate_ = 44100;
+    std::unique_ptr<ToneTrack> track_; // while the device is open
+    std::atomic<std::uint64_t> callbacks_{0};
 };
 
 } // namespace dos

@@ -23,12 +23,13 @@ void ToneTrack::render(std::int16_t* out, int n) {
     for (int i = 0; i < n; ++i) {
         if (!anchored_ && !pending_.empty()) {
             anchored_ = true;
-            anchor_ = pending_.front().at > latency_ ? pending_.front().at - latency_ : 0;
+            anchor_ = pending_.front().at;
             sample_ = 0;
         }
         if (anchored_) {
+            // A change at program time `at` is heard one latency after the anchor's sample.
             const std::uint64_t t = anchor_ + sample_ * kNsPerSecond / rate_;
-            while (!pending_.empty() && pending_.front().at <= t) {
+            while (!pending_.empty() && pending_.front().at + latency_ <= t) {
                 const unsigned hz = pending_.front().hz;
                 if (hz != hz_) sounding_ = 0;
                 hz_ = hz;

@@ -39,7 +39,7 @@ class ToneTrack {
     mutable std::mutex m_;
     std::deque<Change> pending_;
     bool anchored_ = false;
-    std::uint64_t anchor_ = 0; // program time of sample 0 since the anchoring
+    std::uint64_t anchor_ = 0; // program time of sample 0 since the anchoring, one latency early
     std::uint64_t sample_ = 0; // samples rendered since then
     std::uint64_t silent_ = 0; // samples of silence since the last sound
     unsigned hz_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 
 namespace forms {
@@ -83,7 +85,12 @@ QWidget* Form::firstTabControl() const {
 
 void Form::showActivated() {
     show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        // A window that stays on top stays above the one raised, with or without a window manager.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) w->raise();
+    }
     activateWindow();
     if (QWidget* w = firstTabControl()) w->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -93,6 +100,23 @@ void Form::goOn(Form* next) {
     next->FormShow();
     next->showActivated();
     next->FormActivate();
+}
+
+void Form::showModal() {
+    if (isVisible()) return; // a window already shown cannot become modal
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    showActivated();
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    if (before && before != this && before->isVisible()) before->activateWindow();
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (modalLoop_) modalLoop_->exit();
 }
 
 void Form::setLink(const QString& control, std::function<void()> go) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+class QEventLoop;
+
 namespace forms {
 
 class Form : public QWidget {
@@ -25,6 +27,9 @@ class Form : public QWidget {
     // The show of a link: hides this window, runs `next`'s FormShow, shows `next` as the active
     // window with the focus on its first tab control, then runs its FormActivate.
     void goOn(Form* next);
+    // Shows the window as a modal one: the program's other windows take no input until it hides.
+    // Returns then, and the window that was active before is made active again.
+    void showModal();
 
     // What following the link `control` of this window does; the program block wires the links
     // (a window knows no other window). A link with nothing wired does nothing.
@@ -45,6 +50,7 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
 
   private:
@@ -52,7 +58,8 @@ class Form : public QWidget {
     // Makes the framed window the outer size asked for, once a window manager's frame is known.
     void fitOuterSize();
 
-    QSize outerSize_; // asked for by setSizeableFrame; corrected from the real frame once
+    QEventLoop* modalLoop_ = nullptr; // while shown by showModal
+    QSize outerSize_;                 // asked for by setSizeableFrame; corrected from the real frame once
     bool centreOnShow_ = true;
     bool placed_ = false;
 };

@@ -9,6 +9,8 @@
 #include "forms/numeric_edit.h"
 #include "forms/page_view.h"
 #include "forms/radio_group.h"
+#include "forms/rich_edit.h"
+#include "forms/scroll_box.h"
 #include "forms/ui_font.h"
 
 #include <QFrame>
@@ -26,6 +28,14 @@ namespace {
 
 QColor rgb(std::uint32_t c) {
     return QColor::fromRgb(c & 0xFFFFFFu);
+}
+
+// Sets the ground colour `role` of `w` unless the row leaves the platform's own.
+void setGround(QWidget* w, QPalette::ColorRole role, std::uint32_t colour) {
+    if (colour == kPlatform) return;
+    QPalette p = w->palette();
+    p.setColor(role, rgb(colour));
+    w->setPalette(p);
 }
 
 QWidget* create(const Control& c, QWidget* parent) {
@@ -68,11 +78,7 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::Memo: {
         auto* m = new QPlainTextEdit(text, parent);
-        if (c.colour != kPlatform) {
-            QPalette p = m->palette();
-            p.setColor(QPalette::Base, rgb(c.colour));
-            m->setPalette(p);
-        }
+        setGround(m, QPalette::Base, c.colour);
         return m;
     }
     case Kind::Bevel: {
@@ -100,6 +106,16 @@ QWidget* create(const Control& c, QWidget* parent) {
     }
     case Kind::PageView:
         return new PageView(parent);
+    case Kind::ScrollBox: {
+        auto* b = new ScrollBox(parent);
+        setGround(b->content(), QPalette::Window, c.colour);
+        return b;
+    }
+    case Kind::RichEdit: {
+        auto* r = new RichEdit(text, parent);
+        setGround(r, QPalette::Base, c.colour);
+        return r;
+    }
     }
     throw std::logic_error("unknown control kind");
 }
@@ -121,7 +137,8 @@ void place(QWidget* w, const Control& c) {
 } // namespace
 
 Controls buildControls(QWidget* root, std::span<const Control> table) {
-    std::map<std::string, QWidget*> byName;
+    std::map<std::string, QWidget*> byName; // the widget that holds a row's own rows
+    std::vector<ScrollBox*> boxes;
     std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> stops; // parent -> (tab index, control)
     for (const Control& c : table) {
         QWidget* parent = root;
@@ -136,9 +153,16 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
         place(w, c);
         w->setVisible(c.visible);
         w->setEnabled(c.enabled);
-        byName[c.name] = w;
+        if (auto* box = qobject_cast<ScrollBox*>(w)) {
+            boxes.push_back(box);
+            byName[c.name] = box->content();
+        } else
+            byName[c.name] = w;
         if (c.tabIndex != NoTab) stops[parent].emplace_back(c.tabIndex, w);
     }
+
+    for (ScrollBox* box : boxes)
+        box->fitContent();
 
     // The focus chain, depth first: each parent's stops by tab index, a container's own stops right
     // after it.

@@ -29,6 +29,9 @@ enum class Kind {
     RadioGroup,  // the radio group (RadioGroup), captioned; the row's font is its items' font
     TextView,    // a read-only text without border on the face colour, wrapped, the text given
     PageView,    // the page view (forms::PageView); the window navigates it
+    ScrollBox,   // a framed view with a vertical bar on a content area that holds its rows; the
+                 // content takes the extent of its rows; `colour` is the content's ground
+    RichEdit,    // a read-only text box without border, plain lines, a caret when focused
 };
 
 // The font of a control: pixel size (0: the window's 11-pixel font) and weight.
@@ -53,7 +56,7 @@ struct Control {
     int width, height;  // 0 and 0: sized to the text
     const char* text;   // UTF-8 caption or text
     Font font;
-    std::uint32_t colour; // text colour of labels, light of lamps, face of edits and memos
+    std::uint32_t colour; // text colour of labels, light of lamps, face of edits, memos, boxes
     bool visible;
     bool enabled;
     int tabIndex; // order among the tab stops of the same parent; NoTab for none

@@ -52,6 +52,7 @@ TForm1::TForm1(forms::Dialogs& dialogs, QWidget* parent) : forms::Form(parent), 
     };
     exitProcess = [] { std::_Exit(0); };
 
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
@@ -70,6 +71,10 @@ bool TForm1::writeCounter() {
 
 void TForm1::FormCreate() {
     writeCounter();
+}
+
+void TForm1::Button1Click() {
+    followLink("Button1");
 }
 
 void TForm1::Button2Click() {
@@ -94,6 +99,10 @@ void TForm1::Button5Click() {
 
 void TForm1::FormClose() {
     deleteCounterFile();
+}
+
+void TForm1::FormShow() {
+    followLink("FormShow");
 }
 
 } // namespace labshell

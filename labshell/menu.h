@@ -35,11 +35,15 @@ class TForm1 : public forms::Form {
     std::function<void()> exitProcess;
 
     void FormCreate();
+    // Shows the theory window (wired by the program block).
+    void Button1Click();
     void Button2Click();
     void Button3Click();
     void Button4Click();
     void Button5Click();
     void FormClose();
+    // Shows the about window over the menu (wired by the program block).
+    void FormShow() override;
 
   private:
     // Creates or truncates the counter file with kol_zapuskov; a failure shows the file-error box.

@@ -99,13 +99,12 @@ void Code2736() {
     DrawWire(Wire::W1_6, Black);
     DrawWire(Wire::W2_7, White);
     DrawWire(Wire::W3_6, White);
-    StartSampleView();
-    SampleView();
-    if (ControlKey != KeyEnter) return;
-    while (AskedForNewRate(AskSampleRate)) {
+    // The view and its keys; Enter leads to the Fd question, whose "y" shows the view again.
+    do {
         StartSampleView();
         SampleView();
-    }
+        if (ControlKey != KeyEnter) return;
+    } while (AskedForNewRate(AskSampleRate));
     ClearPromptBar();
     Prompt(20, "Отключите вход \"Y1\" осциллографа от АИМ-модулятора и переключите ",
            "его на выход усилителя.Для этого введите 2746 или 4627.");
@@ -136,13 +135,11 @@ void Code2746() {
     DrawWire(Wire::W4_6, White);
     DrawWire(Wire::W2_7, White);
     BlackenPromptBar();
-    StartReceiverView();
-    ReceiverView();
-    if (ControlKey != KeyEnter) return;
-    while (AskedForNewRate(AskSampleRate)) {
+    do {
         StartReceiverView();
         ReceiverView();
-    }
+        if (ControlKey != KeyEnter) return;
+    } while (AskedForNewRate(AskSampleRate));
     ClearPromptBar();
     dos::SetColor(Red);
     Prompt(20, "Отключите осциллограф.Для этого введите 7264 или 6472");

@@ -1,11 +1,10 @@
 #include "coderlab/pictures/coder_diagram.h"
 
-#include "forms/ui_font.h"
+#include "coderlab/pictures/diagram_painter.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPolygon>
 
 #include <array>
 
@@ -28,106 +27,14 @@ constexpr int kBoxHalf = 6;
 constexpr int kGen1Pole = 141, kGen2Pole = 380;
 constexpr int kUetLine = 80;
 
-class Drawing {
-  public:
-    explicit Drawing(QImage& img) : p_(&img) {
-        p_.translate(-kDiagramAt.x(), -kDiagramAt.y());
-        p_.setPen(QPen(kInk, 1));
-        p_.setBrush(kInk);
-    }
-
-    // A block: a frame two pixels wide along the inside of `r`, its name in the middle.
-    void block(const QRect& r, const QString& name) {
-        p_.fillRect(QRect(r.left(), r.top(), r.width(), 2), kInk);
-        p_.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), kInk);
-        p_.fillRect(QRect(r.left(), r.top(), 2, r.height()), kInk);
-        p_.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), kInk);
-        p_.setFont(forms::uiFont(13, true));
-        p_.drawText(r, Qt::AlignCenter, name);
-    }
-
-    void line(int x1, int y1, int x2, int y2) { p_.drawLine(x1, y1, x2, y2); }
-
-    // A line ending in an arrowhead at (x2, y2); lines run straight across or down and up.
-    void arrow(int x1, int y1, int x2, int y2) {
-        line(x1, y1, x2, y2);
-        const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
-        QPolygon head;
-        if (dx != 0)
-            head << QPoint(x2, y2) << QPoint(x2 - 6 * dx, y2 - 3) << QPoint(x2 - 6 * dx, y2 + 3);
-        else
-            head << QPoint(x2, y2) << QPoint(x2 - 3, y2 - 6 * dy) << QPoint(x2 + 3, y2 - 6 * dy);
-        p_.drawPolygon(head);
-    }
-
-    void terminal(int x, int y) {
-        p_.setBrush(Qt::NoBrush);
-        p_.drawEllipse(QPoint(x, y), 3, 3);
-        p_.setBrush(kInk);
-    }
-
-    // A legend such as U with the index АИМ-2ГР, its left end at x and its baseline at y; gives the
-    // x of its right end.
-    int legend(int x, int baseline, const QString& main, const QString& index = {},
-               const QString& tail = {}) {
-        const QFont big = forms::uiFont(12), small = forms::uiFont(9);
-        p_.setFont(big);
-        p_.drawText(x, baseline, main);
-        x += QFontMetrics(big).horizontalAdvance(main);
-        if (!index.isEmpty()) {
-            p_.setFont(small);
-            p_.drawText(x, baseline + 3, index);
-            x += QFontMetrics(small).horizontalAdvance(index);
-        }
-        if (!tail.isEmpty()) {
-            p_.setFont(big);
-            p_.drawText(x, baseline, tail);
-            x += QFontMetrics(big).horizontalAdvance(tail);
-        }
-        return x;
-    }
-    int legendWidth(const QString& main, const QString& index = {}, const QString& tail = {}) {
-        return QFontMetrics(forms::uiFont(12)).horizontalAdvance(main + tail) +
-               QFontMetrics(forms::uiFont(9)).horizontalAdvance(index);
-    }
-
-    // A clock input: a terminal at (x, y) with the legends ГО and Uупрт beside and below it.
-    void clockLegend(int x, int y, bool legendLeft) {
-        terminal(x, y);
-        const int w = legendWidth(QStringLiteral("ГО"));
-        legend(legendLeft ? x - 6 - w : x + 6, y + 4, QStringLiteral("ГО"));
-        legend(x - 14, y + 20, QStringLiteral("U"), QStringLiteral("упр т"));
-    }
-
-    void sign(int x, int y, const QString& s) {
-        p_.setFont(forms::uiFont(14, true));
-        p_.drawText(x, y, s);
-    }
-
-  private:
-    QPainter p_;
-};
-
-QImage blank(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 } // namespace
 
 QImage CoderDiagram() {
-    QImage img = blank(592, 454);
-    Drawing d(img);
+    QImage img = BlankPicture(592, 454);
+    DiagramPainter d(img, kInk, kDiagramAt);
     using namespace blocks;
 
-    d.block(Comparator, QStringLiteral("К"));
-    d.block(Gen1, QStringLiteral("ГЭН1"));
-    d.block(Gen2, QStringLiteral("ГЭН2"));
-    d.block(KeyBlock, QStringLiteral("БКЭ"));
-    d.block(SegmentSelect, QStringLiteral("БВС"));
-    d.block(CodeRegister, QStringLiteral("ЦР"));
-    d.block(CodeConverter, QStringLiteral("ПК"));
+    d.coderBlocks({Comparator, Gen1, Gen2, KeyBlock, SegmentSelect, CodeRegister, CodeConverter});
 
     // The sample input, top left, into the comparator.
     d.terminal(20, 48);
@@ -188,7 +95,7 @@ QImage CoderDiagram() {
 }
 
 QImage OpenSwitch() {
-    QImage img = blank(19, 25);
+    QImage img = BlankPicture(19, 25);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 2, Qt::SolidLine, Qt::RoundCap));
@@ -197,7 +104,7 @@ QImage OpenSwitch() {
 }
 
 QImage ClosedSwitch() {
-    QImage img = blank(8, 36);
+    QImage img = BlankPicture(8, 36);
     QPainter(&img).fillRect(3, 0, 2, 36, kInk);
     return img;
 }

@@ -1,5 +1,6 @@
 #include "coderlab/Unit4.h"
 #include "coderlab/model/entry_test_bank.h"
+#include "coderlab/pictures/delta_volt_mark.h"
 #include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/scripted_clock.h"
 
@@ -352,4 +353,20 @@ TEST_F(EntryTest, AWholeRunEndsOnTheResultPage) {
     EXPECT_EQ(f.Label3->text(), "Ошибки в вопросах:  2 8");
     EXPECT_TRUE(f.RzURLLabel3->isVisible());
     snapshot("coderlab-entry-result");
+}
+
+TEST(DeltaVoltMark, BlueCharactersOnAClearGround) {
+    const QImage mark = pictures::DeltaVoltMark();
+    EXPECT_EQ(mark.size(), QSize(23, 15));
+    int ink = 0, clear = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x) {
+            const QRgb p = mark.pixel(x, y);
+            if (qAlpha(p) == 0) ++clear;
+            if (qAlpha(p) == 255 && QColor(p) == QColor(37, 67, 124)) ++ink;
+            EXPECT_FALSE(qAlpha(p) == 255 && (p & 0xFFFFFFu) == 0xFFFFFFu) << x << "," << y; // no white left
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_GT(clear, 23 * 15 / 2);
+    EXPECT_EQ(qAlpha(mark.pixel(0, 0)), 0);
 }

@@ -77,7 +77,10 @@ TEST(ToneTrackTest, ToneLengthsAndTheWave) {
         std::size_t sounding = 0, firstFlip = 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
             if (out[i] == 0) continue;
-            if (!sounding) EXPECT_EQ(out[i], ToneTrack::kAmplitude) << "a tone starts high";
+            if (!sounding) {
+                EXPECT_EQ(out[i], ToneTrack::kAmplitude) << "a tone starts high";
+                EXPECT_EQ(i, Samples(kLatency)) << "one latency after the first sample, from time 0 too";
+            }
             if (out[i] < 0 && !firstFlip) firstFlip = sounding;
             ++sounding;
         }

@@ -16,7 +16,12 @@ inline void expectLayout(const QWidget* root, std::span<const Control> table) {
         ASSERT_NE(w, nullptr);
         const QString parent = c.parent && *c.parent ? QString::fromUtf8(c.parent) : QString();
         if (!parent.isEmpty()) {
-            EXPECT_EQ(w->parentWidget()->objectName(), parent);
+            // The nearest named holder (a scroll box holds its rows in an unnamed content area).
+            const QWidget* holder = w->parentWidget();
+            while (holder && (holder->objectName().isEmpty() || holder->objectName().startsWith(u"qt_")))
+                holder = holder->parentWidget();
+            ASSERT_NE(holder, nullptr);
+            EXPECT_EQ(holder->objectName(), parent);
         }
         EXPECT_EQ(w->pos(), QPoint(c.left, c.top));
         if (c.width || c.height) {

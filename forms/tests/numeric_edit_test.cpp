@@ -150,6 +150,13 @@ TEST(NumericEdit, EitherPointTakesOnlyNumberCharactersAndKeepsThreeDecimals) {
         e->setFocus();
         EXPECT_EQ(e->text(), QString(c.shown).remove(QChar(0xa0))) << c.typed; // plain while edited
     }
+    // The arrow and page keys step nothing.
+    e->setFocus();
+    e->setText("5");
+    QTest::keyClick(e, Qt::Key_Up);
+    QTest::keyClick(e, Qt::Key_Down);
+    QTest::keyClick(e, Qt::Key_PageUp);
+    EXPECT_EQ(e->Value(), 5);
     // The practice's format is unchanged: one decimal, the locale's separators.
     NumericEdit plain;
     plain.setValue(2.25);

@@ -37,7 +37,6 @@ class ShiftDemoTest : public ShiftTest {
 
 TEST_F(ShiftDemoTest, Part3AutomaticTonesMarksAndPacing) {
     ASSERT_TRUE(Demo(3, {Enter}));
-    backend.snapshot("shift_demo_part3_end");
     const std::vector<Played> played = PlayedTones(backend);
     ASSERT_EQ(played.size(), 15u);
     for (int k = 1; k <= 15; ++k) {
@@ -68,7 +67,6 @@ TEST_F(ShiftDemoTest, Part3AutomaticTonesMarksAndPacing) {
 TEST_F(ShiftDemoTest, Part4ExtraSymbolsAtTheirWriteTicks) {
     part3 = false;
     ASSERT_TRUE(Demo(4, {plain('a')}));
-    backend.snapshot("shift_demo_part4_end");
     for (int m = 1; m <= 15; ++m) {
         const int x = 40 * m;
         const bool extra = x == 160 || x == 360 || x == 560;

@@ -85,6 +85,9 @@ TEST(ShiftFlowTest, ScreensOnTheWay) {
         {"shift_task3", {a, a, Enter, Enter, plain('5')}, 280, 440, Blue},
         {"shift_task3_wrong", {a, a, Enter, Enter, plain('3'), Enter}, 20, 420, LightRed},
         {"shift_task4", toTask4, 270, 440, Blue},
+        {"shift_demo_part3_end", {a, a}, 300, 390, White},
+        {"shift_demo_part4_end", {a, a, Enter, Backspace, a, a}, 20, 400, LightGrey},
+        {"shift_part4_intro_again", {a, a, Enter, Backspace, a, a, Enter, Esc}, 380, 15, Magenta},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.snapshot);

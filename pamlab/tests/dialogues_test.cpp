@@ -180,6 +180,32 @@ TEST_F(DialoguesTest, ReceiverView) {
     }
 }
 
+// After "y" and a new Fd the view comes back with its keys: Enter asks again, another key leaves.
+TEST_F(DialoguesTest, ViewsComeBackWithTheirKeysAfterANewRate) {
+    struct Case {
+        const char* keys;
+        bool prompt; // the code's prompt on leaving
+    };
+    const Case cases[] = {
+        {"8\r2746\r\ry5\r\rn", true},
+        {"8\r2746\r\ry5\rxn", false},
+        {"8\r2736\r\ry5\r\rn", true},
+        {"8\r2736\r\ry5\rxn", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Bench b;
+        b.Play(Keys{} << c.keys);
+        EXPECT_EQ(Model.SampleRate, 5.0L);
+        const bool receiver = std::string(c.keys).find("2746") != std::string::npos;
+        EXPECT_EQ(b.TextAt(20, 5,
+                           receiver ? "Отключите осциллограф.Для этого введите 7264 или 6472"
+                                    : "Отключите вход \"Y1\" осциллографа от АИМ-модулятора и переключите ",
+                           receiver ? Red : Black),
+                  c.prompt);
+    }
+}
+
 TEST_F(DialoguesTest, FilteredViewPromptIsLightCyanOnBlack) {
     Play(Keys{} << "8\r27\r\r");
     EXPECT_TRUE(

@@ -88,10 +88,12 @@ const View kViews[] = {
      }},
 };
 
-class ViewsTest : public ::testing::TestWithParam<int> {};
+// The rates whose pictures are fixtures, and the edges of the accepted range and of aliasing.
+class ViewsTest : public ::testing::TestWithParam<long double> {};
 
 TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
-    const int rate = GetParam();
+    const long double rate = GetParam();
+    const bool pictured = rate == 8 || rate == 5;
     for (const View& v : kViews) {
         SCOPED_TRACE(v.name);
         Bench b;
@@ -100,9 +102,12 @@ TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
         Bench::SetRate(rate);
         const auto bench = b.Frame();
         v.draw();
-        const std::string name = "pamlab_view_" + std::string(v.name) + "_" + std::to_string(rate);
-        b.backend.snapshot(name);
-        EXPECT_EQ(b.DifferenceFromFixture(name), "");
+        if (pictured) {
+            const std::string name =
+                "pamlab_view_" + std::string(v.name) + "_" + std::to_string(static_cast<int>(rate));
+            b.backend.snapshot(name);
+            EXPECT_EQ(b.DifferenceFromFixture(name), "");
+        }
         for (const dos::Point& p : Bench::Changed(bench, b.Frame())) {
             if (p.y < 230) continue; // wires and the number corner
             if (v.scope)
@@ -113,7 +118,7 @@ TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, ViewsTest, ::testing::Values(8, 5));
+INSTANTIATE_TEST_SUITE_P(Rates, ViewsTest, ::testing::Values(8.0L, 5.0L, 4.0L, 6.8L, 6.81L, 79.99L));
 
 } // namespace
 } // namespace pamlab::test
