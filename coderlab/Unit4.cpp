@@ -1,7 +1,6 @@
 #include "coderlab/Unit4.h"
 
 #include "coderlab/model/entry_test_bank.h"
-#include "coderlab/pictures/delta_volt_mark.h"
 #include "forms/key_events.h"
 #include "forms/label.h"
 #include "forms/link_label.h"
@@ -12,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -20,10 +18,6 @@ namespace coderlab {
 namespace {
 
 using namespace forms;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // In stacking order, bottom to top: the answer fields lie above the radio group that shares their
 // place. Labels and links are sized to their texts.
@@ -56,39 +50,23 @@ std::span<const Control> TForm4::layout() {
     return kLayout;
 }
 
-TForm4::TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random) : dialogs_(dialogs), random_(random) {
+TForm4::TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random) : TestWindow(dialogs, random) {
     setObjectName("Form4");
     setFixedFrame(QStringLiteral("Вводный тест"), 578, 358);
     const Controls c = buildControls(this, kLayout);
+    takeAnswerControls(c);
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     Label3 = c.get<QLabel>("Label3");
-    Label4 = c.get<QLabel>("Label4");
-    Label5 = c.get<QLabel>("Label5");
-    Label6 = c.get<QLabel>("Label6");
     RzURLLabel1 = c.get<LinkLabel>("RzURLLabel1");
-    RzURLLabel2 = c.get<LinkLabel>("RzURLLabel2");
     RzURLLabel3 = c.get<LinkLabel>("RzURLLabel3");
-    LMDGroupBox1 = c.get<QGroupBox>("LMDGroupBox1");
-    RichEdit1 = c.get<QPlainTextEdit>("RichEdit1");
-    LMDRadioGroup1 = c.get<RadioGroup>("LMDRadioGroup1");
     LMDRadioGroup1->setFont(uiFont(12)); // the caption's; the items keep their 13 pixels
     RxCalcEdit1 = c.get<NumericEdit>("RxCalcEdit1");
     RxCalcEdit1->setFormat({3, true});
-    Panel1 = c["Panel1"];
-    Image1 = c.get<QLabel>("Image1");
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap::fromImage(pictures::DeltaVoltMark()));
-    Edit1 = c.get<QLineEdit>("Edit1");
-    LMDButton1 = c.get<QPushButton>("LMDButton1");
 
     connect(RzURLLabel1, &LinkLabel::clicked, this, &TForm4::RzURLLabel1Click);
-    connect(RzURLLabel2, &LinkLabel::clicked, this, &TForm4::FormShow);
     connect(RzURLLabel3, &LinkLabel::clicked, this, &TForm4::RzURLLabel3Click);
-    connect(LMDButton1, &QPushButton::clicked, this, &TForm4::LMDButton1Click);
-    connect(LMDRadioGroup1, &RadioGroup::clicked, this, &TForm4::LMDRadioGroup1Click);
-    // Only the student's edits count: the set-up's own emptying and zeroing enable nothing.
-    connect(Edit1, &QLineEdit::textEdited, this, &TForm4::Edit1Change);
+    // Only the student's edits count: the set-up's own zeroing enables nothing.
     connect(RxCalcEdit1, &QLineEdit::textEdited, this, &TForm4::RxCalcEdit1Change);
     onClick(RxCalcEdit1, [this] { RxCalcEdit1Click(); });
 }
@@ -116,19 +94,15 @@ void TForm4::RzURLLabel1Click() {
 }
 
 void TForm4::SetUpQuestion(int n) {
-    LMDRadioGroup1->clearItems();
-    for (QWidget* w : std::initializer_list<QWidget*>{RxCalcEdit1, Panel1, Edit1})
-        w->hide();
-    RichEdit1->clear();
+    beginSetUp(n);
+    RxCalcEdit1->hide();
     if (n >= 7) Edit1->clear();
-    LMDGroupBox1->setTitle(qs(QuestionCaption(n)));
     if (n >= 5) state_.CurrentVariant = DrawEntryVariant(n, random_);
     current_ = EntryQuestion(n, state_);
-    RichEdit1->setPlainText(qs(current_.text));
+    RichEdit1->setPlainText(QString::fromStdString(current_.text));
     switch (current_.kind) {
     case AnswerKind::Choice:
-        for (const std::string& option : OptionsInOrder(current_, ShuffleThree(random_)))
-            LMDRadioGroup1->addItem(qs(option));
+        addOptions();
         break;
     case AnswerKind::Number:
         if (n == 5) RxCalcEdit1->setValue(0);
@@ -143,44 +117,21 @@ void TForm4::SetUpQuestion(int n) {
     LMDButton1->setEnabled(false);
 }
 
-void TForm4::LMDButton1Click() {
-    if (state_.TestStep < 1 || state_.TestStep > 10) return;
-    const int answered = state_.TestStep;
-    const Given given{LMDRadioGroup1->chosenText().toStdString(), Edit1->text().toStdString(),
-                      RxCalcEdit1->Value()};
-    const PressOutcome outcome = state_.Answer(current_, given);
-    if (outcome == PressOutcome::Rejected) {
-        dialogs_.message(this, QString::fromUtf8(kDigitsOnlyCaption), QString::fromUtf8(kDigitsOnlyText),
-                         MsgIcon::Error);
-        return;
-    }
+double TForm4::NumberGiven() const {
+    return RxCalcEdit1->Value();
+}
+
+void TForm4::AfterCheck(int answered) {
     if (answered == 5 || answered == 6) {
         RxCalcEdit1->setValue(0);
         RxCalcEdit1->hide();
     }
-    if (outcome == PressOutcome::Next)
-        SetUpQuestion(state_.TestStep);
-    else
-        ShowResult();
 }
 
 void TForm4::ShowResult() {
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDGroupBox1, LMDRadioGroup1, LMDButton1, Edit1})
-        w->hide();
-    setCaption(Label5, qs(state_.RightCountText()));
-    setCaption(Label6, qs(state_.WrongCountText()));
-    setCaption(Label3, QString::fromUtf8(kEntryWrongListCaption) + qs(state_.WrongList));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label4, Label5, Label6, Label3, RzURLLabel2, RzURLLabel3})
-        w->show();
-}
-
-void TForm4::LMDRadioGroup1Click() {
-    LMDButton1->setEnabled(LMDRadioGroup1->ItemIndex() != -1);
-}
-
-void TForm4::Edit1Change() {
-    LMDButton1->setEnabled(!Edit1->text().isEmpty());
+    showCounts(Label3, kEntryWrongListCaption);
+    RzURLLabel2->show();
+    RzURLLabel3->show();
 }
 
 void TForm4::RxCalcEdit1Click() {

@@ -1,7 +1,8 @@
 #pragma once
-// The final test.
-#include "forms/form.h"
-#include "forms/layout.h"
+// The final test: ten questions (two on the blocks answered in words, seven answered by digits, one
+// on the order of the blocks) and the result page with the registered students' names and the
+// repeat.
+#include "coderlab/test_window.h"
 
 #include <QString>
 
@@ -11,15 +12,25 @@
 
 namespace coderlab {
 
-class TForm8 : public forms::Form {
+class TForm8 : public TestWindow {
     Q_OBJECT
   public:
-    TForm8();
+    TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random);
     static std::span<const forms::Control> layout();
 
     // The registered students' names as they stand at the moment of reading (the second may be
     // empty); the program block hands it over.
     std::function<std::array<QString, 2>()> RegisteredNames;
+
+    QLabel *Label1, *Label2, *Label3, *Label7;
+
+    // Start and restart of a run (also "Повторить тест"): draws the block questions and shows
+    // question 1 at once.
+    void FormShow() override;
+
+  private:
+    void SetUpQuestion(int n) override;
+    void ShowResult() override;
 };
 
 } // namespace coderlab

@@ -38,7 +38,7 @@ CoderLab::CoderLab(forms::Dialogs& d, lab::RandomGenerator& r)
     Form3 = (w.f3 = std::make_unique<TForm3>()).get();
     Form4 = (w.f4 = std::make_unique<TForm4>(dialogs, random)).get();
     Form5 = (w.f5 = std::make_unique<TForm5>(random)).get();
-    Form8 = (w.f8 = std::make_unique<TForm8>()).get();
+    Form8 = (w.f8 = std::make_unique<TForm8>(dialogs, random)).get();
     Form6 = (w.f6 = std::make_unique<TForm6>(dialogs)).get();
     Form7 = (w.f7 = std::make_unique<TForm7>()).get();
     Form9 = (w.f9 = std::make_unique<TForm9>(dialogs)).get();

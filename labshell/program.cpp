@@ -21,14 +21,19 @@ struct LabShell::Windows {
 namespace {
 
 // "Теория": the theory window is made visible; when it is visible already nothing happens, except
-// that a minimised one is restored, which makes it active again.
+// that a minimised one is restored, which makes it active again. Either way it runs its activation
+// handler itself, should the platform be slow to report the activation or not report it at all.
 void showTheory(TForm2* theory) {
     if (!theory->isVisible()) {
+        theory->FormShow();
         theory->showActivated();
     } else if (theory->isMinimized()) {
         theory->setWindowState(theory->windowState() & ~Qt::WindowMinimized);
         theory->activateWindow();
+    } else {
+        return;
     }
+    theory->FormActivate();
 }
 
 } // namespace

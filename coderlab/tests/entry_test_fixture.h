@@ -1,5 +1,5 @@
 #pragma once
-// Answering the entry test as a student does: choosing an option with the mouse, clicking into the
+// Answering a test window as a student does: choosing an option with the mouse, clicking into the
 // number field and typing, typing into the text field, then clicking "Ответить".
 #include "coderlab/Unit4.h"
 #include "forms/link_label.h"
@@ -26,8 +26,8 @@ inline QString numberText(double v) {
     return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// Chooses the right option, or a wrong one.
-inline void choose(TForm4& f, bool right) {
+// Chooses the right option, or a wrong one (in either test window).
+template <class TestWindow> void choose(TestWindow& f, bool right) {
     const Question& q = f.CurrentQuestion();
     const QString key = QString::fromStdString(q.options[static_cast<std::size_t>(q.rightOption - 1)]);
     const QStringList items = f.LMDRadioGroup1->items();
@@ -40,21 +40,22 @@ inline void choose(TForm4& f, bool right) {
 
 // Gives the answer to the question on screen (typed text or number as a student types it) without
 // pressing the button.
-inline void give(TForm4& f, const QString& typed) {
-    const Question& q = f.CurrentQuestion();
-    if (q.kind == AnswerKind::Number) {
-        click(f.RxCalcEdit1);
-        f.RxCalcEdit1->selectAll();
-        forms::testing::typeText(f.RxCalcEdit1, typed);
-    } else {
-        click(f.Edit1);
-        f.Edit1->selectAll();
-        forms::testing::typeText(f.Edit1, typed);
+template <class TestWindow> void give(TestWindow& f, const QString& typed) {
+    if constexpr (requires { f.RxCalcEdit1; }) {
+        if (f.CurrentQuestion().kind == AnswerKind::Number) {
+            click(f.RxCalcEdit1);
+            f.RxCalcEdit1->selectAll();
+            forms::testing::typeText(f.RxCalcEdit1, typed);
+            return;
+        }
     }
+    click(f.Edit1);
+    f.Edit1->selectAll();
+    forms::testing::typeText(f.Edit1, typed);
 }
 
 // Answers the question on screen right or wrong and presses the button.
-inline void answer(TForm4& f, bool right) {
+template <class TestWindow> void answer(TestWindow& f, bool right) {
     const Question& q = f.CurrentQuestion();
     switch (q.kind) {
     case AnswerKind::Choice:
