@@ -11,13 +11,20 @@ std::uint32_t toXrgb(Rgb6 c) {
     return eight(c.r) << 16 | eight(c.g) << 8 | eight(c.b);
 }
 
-// The middle of a row, two screen pixels (2 * Scale words) per look-up; `n` is even.
-template <int Scale>
-void scalePairs(const std::uint8_t* in, int n, const std::uint32_t* pairs, std::uint32_t* out) {
+// The middle of a row, two screen pixels (2 * Scale words) per look-up stored on each of `Rows`
+// rows, the rest of the Scale rows copied; `n` is even.
+template <int Scale, int Rows>
+void scalePairs(const std::uint8_t* in, int n, const std::uint32_t* pairs, std::uint32_t* out,
+                std::ptrdiff_t pitch) {
     constexpr int kWords = 2 * Scale;
-    for (int i = 0; i < n; i += 2, out += kWords)
-        std::memcpy(out, pairs + ((in[i] & 15) | (in[i + 1] & 15) << 4) * kWords,
-                    kWords * sizeof(std::uint32_t));
+    std::uint32_t* o = out;
+    for (int i = 0; i < n; i += 2, o += kWords) {
+        const std::uint32_t* two = pairs + ((in[i] & 15) | (in[i + 1] & 15) << 4) * kWords;
+        for (int k = 0; k < Rows; ++k)
+            std::memcpy(o + k * pitch, two, kWords * sizeof(std::uint32_t));
+    }
+    for (int k = Rows; k < Scale; ++k)
+        std::memcpy(out + k * pitch, out, static_cast<std::size_t>(n) * Scale * sizeof(std::uint32_t));
 }
 
 } // namespace
@@ -59,28 +66,35 @@ void RowScaler::setup(const std::uint32_t* colours, int scale) {
     }
 }
 
-void RowScaler::convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* out) const {
+void RowScaler::convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* out,
+                        std::ptrdiff_t pitch) const {
     const int s = scale_;
-    auto single = [&](int x) { out = std::fill_n(out, s, colours_[row[x] & 15]); };
+    auto single = [&](int x) {
+        for (int k = 0; k < s; ++k)
+            std::fill_n(out + k * pitch, s, colours_[row[x] & 15]);
+        out += s;
+    };
     if (x1 & 1) single(x1++);
     const int n = (x2 - x1 + 1) & ~1; // pairs from x1
     const std::uint8_t* in = row + x1;
     switch (s) {
     case 1:
-        scalePairs<1>(in, n, pairs_.data(), out);
+        scalePairs<1, 1>(in, n, pairs_.data(), out, pitch);
         break;
     case 2:
-        scalePairs<2>(in, n, pairs_.data(), out);
+        scalePairs<2, 2>(in, n, pairs_.data(), out, pitch);
         break;
     case 3:
-        scalePairs<3>(in, n, pairs_.data(), out);
+        scalePairs<3, 3>(in, n, pairs_.data(), out, pitch);
         break;
     case 4:
-        scalePairs<4>(in, n, pairs_.data(), out);
+        scalePairs<4, 1>(in, n, pairs_.data(), out, pitch);
         break;
-    default:
+    default: // the first row by look-ups, the others copied
         for (int i = 0; i < n; i += 2)
             std::copy_n(pairs_.data() + ((in[i] & 15) | (in[i + 1] & 15) << 4) * 2 * s, 2 * s, out + i * s);
+        for (int k = 1; k < s; ++k)
+            std::copy_n(out, static_cast<std::ptrdiff_t>(n) * s, out + k * pitch);
     }
     out += static_cast<std::ptrdiff_t>(n) * s;
     if (x1 + n <= x2) single(x2);

@@ -1,6 +1,7 @@
 #pragma once
 // What the monitor shows: the indexed screen seen through the palette registers and the DAC.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,9 @@ class RowScaler {
   public:
     // Builds the table; nothing to do when neither the colours nor the scale changed.
     void setup(const std::uint32_t* colours, int scale);
-    // Columns x1..x2 of `row` into scale * (x2 - x1 + 1) words at `out`.
-    void convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* out) const;
+    // Columns x1..x2 of `row` into scale * (x2 - x1 + 1) words at `out`, and the same on the
+    // scale - 1 rows below it (`pitch` words apart).
+    void convert(const std::uint8_t* row, int x1, int x2, std::uint32_t* out, std::ptrdiff_t pitch) const;
 
   private:
     int scale_ = 0;

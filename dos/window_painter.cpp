@@ -24,10 +24,7 @@ void WindowPainter::paintRow(const Surface& screen, const PixelBuffer& target, c
     if (x1 > x2) return;
     std::uint32_t* first = target.pixels + static_cast<std::ptrdiff_t>(l.top + y * l.scale) * target.pitch +
                            l.left + x1 * l.scale;
-    scaler_.convert(screen.row(y), x1, x2, first);
-    const std::size_t bytes = static_cast<std::size_t>(x2 - x1 + 1) * l.scale * sizeof(std::uint32_t);
-    for (int k = 1; k < l.scale; ++k)
-        std::memcpy(first + k * target.pitch, first, bytes);
+    scaler_.convert(screen.row(y), x1, x2, first, target.pitch);
 }
 
 void WindowPainter::paintBorder(const PixelBuffer& target, const Layout& l, std::uint32_t colour,

@@ -66,6 +66,26 @@ void BM_PresentWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentWholeFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// For comparison, the present that the painter replaced: every frame whole, each pixel looked up
+// and stored `scale` times into a row buffer, the row copied `scale` times.
+void BM_PresentWholeFramePerPixel(benchmark::State& state) {
+    WindowRig r(static_cast<int>(state.range(0)));
+    const int scale = static_cast<int>(state.range(0));
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(r.width));
+    for (auto _ : state) {
+        for (int sy = 0; sy < 480; ++sy) {
+            const std::uint8_t* src = r.m.screen.row(sy);
+            for (int sx = 0; sx < 640; ++sx)
+                std::fill_n(row.data() + sx * scale, scale, r.colours[src[sx] & 15]);
+            for (int k = 0; k < scale; ++k)
+                std::copy_n(row.data(), r.width,
+                            r.pixels.data() + static_cast<std::size_t>(sy * scale + k) * r.width);
+        }
+        benchmark::DoNotOptimize(r.pixels.data());
+    }
+}
+BENCHMARK(BM_PresentWholeFramePerPixel)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // A present after one whole row was drawn.
 void BM_PresentOneRow(benchmark::State& state) {
     WindowRig r(static_cast<int>(state.range(0)));
