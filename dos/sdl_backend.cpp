@@ -30,7 +30,7 @@ constexpr std::uint64_t kPaceQuantum = kFramePeriod;
 // The clock is read once per this much emulated work, not at every pixel or poll.
 constexpr std::uint64_t kClockCheckStep = kMs;
 // More than a delay's sleep overshoots: a program this far behind its clock has done other work.
-constexpr std::uint64_t kOversleep = 10 * kMs;
+constexpr std::uint64_t kOversleep = 50 * kMs;
 
 std::uint64_t steadyNs() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(

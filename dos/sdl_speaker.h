@@ -22,7 +22,7 @@ class SdlSpeaker {
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
     static constexpr int kBufferSamples = 128;            // 2.9 ms at 44.1 kHz
-    static constexpr std::uint64_t kLatency = 25'000'000; // how far the sound runs behind the tones
+    static constexpr std::uint64_t kLatency = 40'000'000; // how far the sound runs behind the tones
 
     // Opens the device for a tone of `hz` when it is closed (a while, the first time).
     void prepare(unsigned hz);

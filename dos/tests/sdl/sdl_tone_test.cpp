@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "dos/sdl_backend.h"
 
 namespace dos {
@@ -42,7 +44,8 @@ std::vector<std::size_t> SoundLengths(const std::vector<std::int16_t>& samples) 
 }
 
 TEST(SdlToneTest, TicksAndTonesLastTheirDelaysAndSilenceClosesTheDevice) {
-    const std::string file = ::testing::TempDir() + "sdl_tone_test.raw";
+    // A file of this process's own: other builds may run this test at the same time.
+    const std::string file = ::testing::TempDir() + "sdl_tone_test." + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     // The disk driver sleeps a whole number of milliseconds a buffer: 3 for 2.9 ms of sound keeps
