@@ -307,12 +307,15 @@ void SdlBackend::waitRetrace() {
 }
 
 void SdlBackend::pollKeys(std::vector<KeyStroke>& out) {
-    // A poll with nothing done since the last one (no drawing, no pixel read, no delay, no retrace,
-    // no clock read) and no tone sounding changes nothing by coming back: it sleeps until a key.
-    const bool idle = !busy_ && screen_ && screen_->version() == pollScreenVersion_ && !speaker_.sounding();
+    // A poll with nothing done since the last one (no drawing, no colour change, no pixel read, no
+    // delay, no retrace, no clock read) and no tone sounding changes nothing by coming back: it
+    // sleeps until a key.
+    const bool idle = !busy_ && screen_ && vga_ && screen_->version() == pollScreenVersion_ &&
+                      vga_->version() == pollVgaVersion_ && !speaker_.sounding();
     const bool clockRead = pace(kKeyPollCostNs);
     busy_ = false;
     if (screen_) pollScreenVersion_ = screen_->version();
+    if (vga_) pollVgaVersion_ = vga_->version();
     if (arrived_.empty()) {
         if (idle)
             waitUntil(kForever, true);

@@ -79,7 +79,7 @@ class SdlBackend : public Backend {
     std::uint64_t paced_ = 0; // where emulated work has brought the clock
     std::uint64_t nextClockCheck_ = 0;
     bool busy_ = true; // the program did more than poll keys since the last poll
-    std::uint64_t pollScreenVersion_ = 0;
+    std::uint64_t pollScreenVersion_ = 0, pollVgaVersion_ = 0;
     std::vector<KeyStroke> arrived_;
     int closeExitCode_ = 0;
 
