@@ -60,12 +60,22 @@ constexpr KeyName kKeyNames[] = {{SDLK_RETURN, keys::Enter},
                                  {SDLK_DELETE, keys::Delete},
                                  {SDLK_F11, keys::F11},
                                  {SDLK_F12, keys::F12}};
+// The keypad with Num Lock off: the cursor keys printed on it, as the PC's keyboard gives them (with
+// Num Lock on its digits come as typed text).
+constexpr KeyName kKeypadKeys[] = {{SDLK_KP_8, keys::Up},     {SDLK_KP_2, keys::Down},
+                                   {SDLK_KP_4, keys::Left},   {SDLK_KP_6, keys::Right},
+                                   {SDLK_KP_7, keys::Home},   {SDLK_KP_1, keys::End},
+                                   {SDLK_KP_9, keys::PageUp}, {SDLK_KP_3, keys::PageDown},
+                                   {SDLK_KP_0, keys::Insert}, {SDLK_KP_PERIOD, keys::Delete}};
 // F1 to F10 have consecutive scan codes, as SDL's key codes are.
 static_assert(keys::F10.code - keys::F1.code == SDLK_F10 - SDLK_F1);
 
-std::optional<KeyStroke> dosKey(SDL_Keycode k) {
+std::optional<KeyStroke> dosKey(SDL_Keycode k, Uint16 mod) {
     for (const KeyName& n : kKeyNames)
         if (n.sdl == k) return n.dos;
+    if (!(mod & KMOD_NUM))
+        for (const KeyName& n : kKeypadKeys)
+            if (n.sdl == k) return n.dos;
     if (k >= SDLK_F1 && k <= SDLK_F10)
         return KeyStroke{static_cast<std::uint8_t>(keys::F1.code + (k - SDLK_F1)), true};
     return std::nullopt;
@@ -212,7 +222,7 @@ void SdlBackend::handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN: {
         if (e.key.keysym.mod & KMOD_ALT) break; // Alt combinations give nothing
-        if (const auto key = dosKey(e.key.keysym.sym)) arrived_.push_back(*key);
+        if (const auto key = dosKey(e.key.keysym.sym, e.key.keysym.mod)) arrived_.push_back(*key);
         break;
     }
     case SDL_TEXTINPUT: {

@@ -4,13 +4,13 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "dos/dos.h"
 #include "dos/frame.h"
 #include "dos/machine.h"
 #include "dos/sdl_backend.h"
+#include "dummy_display.h"
 
 namespace dos {
 namespace {
@@ -43,12 +43,9 @@ void expectWindowShowsTheScreen(const Machine& m) {
 }
 
 TEST(SdlWindow, SurfaceHoldsTheScreenThroughItsColoursAfterEachRetrace) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlBackend backend("sdl window test");
     Machine m(backend);
-    int driver = Detect, mode = 0;
-    InitGraph(driver, mode, "");
-    ASSERT_EQ(GraphResult(), grOk) << SDL_GetError();
+    ASSERT_TRUE(StartOnDummyDisplay());
     SetFillStyle(SolidFill, 1);
     Bar(0, 0, 639, 479);
     SetColor(14);
