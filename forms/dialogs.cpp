@@ -6,6 +6,15 @@
 #include <QMessageBox>
 
 namespace forms {
+namespace {
+
+// A closed box hands the keyboard back to the window that raised it, as the platform's boxes do;
+// without a window manager nobody else would.
+void handBack(QWidget* owner) {
+    if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+}
+
+} // namespace
 
 void QtDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {
     QMessageBox box(owner);
@@ -30,6 +39,7 @@ void QtDialogs::message(QWidget* owner, const QString& caption, const QString& t
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+    handBack(owner);
 }
 
 QString QtDialogs::maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) {
@@ -37,8 +47,9 @@ QString QtDialogs::maskedEntry(QWidget* owner, const QString& caption, const QSt
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextEchoMode(QLineEdit::Password);
-    if (dlg.exec() != QDialog::Accepted) return {};
-    return dlg.textValue();
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    handBack(owner);
+    return ok ? dlg.textValue() : QString();
 }
 
 void RecordingDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {
