@@ -1,6 +1,6 @@
-// The keyboard comes back to the window a student was working in: after a box that window raised,
-// and after another window of the program hides itself. Without a window manager nobody else hands
-// the focus back.
+// Where a box stands, and the keyboard coming back to the window a student was working in: after a
+// box that window raised, and after another window of the program hides itself. Without a window
+// manager nobody else places the box or hands the focus back.
 #include "forms/dialogs.h"
 #include "forms/form.h"
 
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -110,4 +111,30 @@ TEST(FocusReturn, HidingAWindowThatIsNotActiveLeavesTheActiveOne) {
     QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &w.one);
     EXPECT_EQ(QApplication::focusWidget(), w.second);
+}
+
+// A box stands over the window that raises it; one raised while that window is not yet shown (a
+// file error while it is being created) stands in the middle of the screen, where the window will.
+TEST(BoxPlace, OverItsWindowOrInTheMiddleOfTheScreen) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "the window shown" : "the window not yet shown");
+        Form owner;
+        owner.setFixedFrame("owner", 200, 100);
+        if (shown) {
+            owner.showActivated();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+            owner.move(40, 60);
+        }
+        QPoint centre;
+        QTimer::singleShot(0, [&centre] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDialogs().message(&owner, "labshell", "File access denied", MsgIcon::Error);
+        const QPoint expected = shown ? owner.frameGeometry().center()
+                                      : QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((centre - expected).manhattanLength(), 40) << centre.x() << "," << centre.y();
+    }
 }
