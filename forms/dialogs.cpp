@@ -4,8 +4,28 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace forms {
+namespace {
+
+// A box stands over the window that raises it (Qt's own placing); the box of a window not yet
+// shown, which Qt would put beside that window's unset place, stands in the middle of the screen,
+// where the window will stand.
+void place(QDialog& box, QWidget* owner) {
+    if (!owner || owner->window()->isVisible()) return;
+    const QScreen* s = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    box.adjustSize();
+    box.move(s->availableGeometry().center() - box.rect().center());
+}
+
+// A closed box hands the keyboard back to the window that raised it, as the platform's boxes do;
+// without a window manager nobody else would.
+void handBack(QWidget* owner) {
+    if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
+}
+
+} // namespace
 
 void QtDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {
     QMessageBox box(owner);
@@ -29,7 +49,9 @@ void QtDialogs::message(QWidget* owner, const QString& caption, const QString& t
         break;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    place(box, owner);
     box.exec();
+    handBack(owner);
 }
 
 QString QtDialogs::maskedEntry(QWidget* owner, const QString& caption, const QString& prompt) {
@@ -37,8 +59,10 @@ QString QtDialogs::maskedEntry(QWidget* owner, const QString& caption, const QSt
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextEchoMode(QLineEdit::Password);
-    if (dlg.exec() != QDialog::Accepted) return {};
-    return dlg.textValue();
+    place(dlg, owner);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    handBack(owner);
+    return ok ? dlg.textValue() : QString();
 }
 
 void RecordingDialogs::message(QWidget* owner, const QString& caption, const QString& text, MsgIcon icon) {

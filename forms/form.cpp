@@ -114,9 +114,34 @@ void Form::showModal() {
     if (before && before != this && before->isVisible()) before->activateWindow();
 }
 
+void Form::setVisible(bool visible) {
+    // The active window hidden by the program: the platform activates the program's window that
+    // was active before it. (Qt has let go of the active window by the time the hide event comes.)
+    const bool handBack = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    if (handBack && !isVisible()) handActivationBack();
+}
+
 void Form::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (modalLoop_) modalLoop_->exit();
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    static unsigned long long activations = 0;
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) activeSince_ = ++activations;
+}
+
+void Form::handActivationBack() {
+    Form* back = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (f && f != this && f->isVisible() && !f->isMinimized() &&
+            (!back || f->activeSince_ > back->activeSince_))
+            back = f;
+    }
+    if (back) back->activateWindow();
 }
 
 void Form::setLink(const QString& control, std::function<void()> go) {

@@ -47,21 +47,27 @@ class Form : public QWidget {
     // Runs when the window is asked to close (close box, system menu, Alt+F4 or close()).
     std::function<void()> onClose;
 
+    void setVisible(bool visible) override;
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     std::map<QString, std::function<void()>> links_;
     // Makes the framed window the outer size asked for, once a window manager's frame is known.
     void fitOuterSize();
+    // Makes the program's window that was active last before this one the active window again.
+    void handActivationBack();
 
     QEventLoop* modalLoop_ = nullptr; // while shown by showModal
     QSize outerSize_;                 // asked for by setSizeableFrame; corrected from the real frame once
     bool centreOnShow_ = true;
     bool placed_ = false;
+    unsigned long long activeSince_ = 0; // when the window last became the active one; 0: never
 };
 
 // Marks the control where a window's tab order begins (the focus chain itself is a ring).

@@ -11,6 +11,7 @@
 #include "forms/radio_group.h"
 #include "forms/rich_edit.h"
 #include "forms/scroll_box.h"
+#include "forms/tab_order.h"
 #include "forms/ui_font.h"
 
 #include <QFrame>
@@ -189,7 +190,7 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
     // The focus chain is a ring; the window reads it from its first tab stop.
     if (!chain.empty()) markFirstTabStop(chain.front());
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+        chainAfter(chain[i - 1], chain[i]);
     return Controls(root);
 }
 

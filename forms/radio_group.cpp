@@ -1,5 +1,7 @@
 #include "forms/radio_group.h"
 
+#include "forms/tab_order.h"
+
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
@@ -72,8 +74,9 @@ void RadioGroup::addItem(const QString& text) {
     auto* b = new WrappingRadio(text, this);
     b->setFont(itemFont_);
     group_->addButton(b, static_cast<int>(buttons_.size()));
-    // The items follow one another in the focus chain, right after the frame.
-    QWidget::setTabOrder(buttons_.empty() ? static_cast<QWidget*>(this) : buttons_.back(), b);
+    // The items follow one another in the focus chain at the frame's place (a new control would
+    // otherwise come last in the window's tab order).
+    chainAfter(buttons_.empty() ? static_cast<QWidget*>(this) : buttons_.back(), b);
     buttons_.push_back(b);
     placeItems();
     b->show();

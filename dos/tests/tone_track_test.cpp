@@ -85,7 +85,9 @@ TEST(ToneTrackTest, ToneLengthsAndTheWave) {
             ++sounding;
         }
         EXPECT_NEAR(static_cast<double>(sounding), c.ms * 44.1, 1.0);
-        if (c.ms > 1) EXPECT_TRUE(firstFlip == c.halfPeriod || firstFlip == c.halfPeriod + 1) << firstFlip;
+        if (c.ms > 1) {
+            EXPECT_TRUE(firstFlip == c.halfPeriod || firstFlip == c.halfPeriod + 1) << firstFlip;
+        }
     }
 }
 

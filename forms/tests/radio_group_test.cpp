@@ -1,7 +1,9 @@
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "forms/radio_group.h"
 #include "forms/ui_font.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -82,4 +84,46 @@ TEST_F(Group, LongItemsWrapWithinTheFrameAndTheBlockIsCentred) {
     EXPECT_LT(wrapped->geometry().bottom(), last->y());
     const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
     if (!dir.isEmpty()) w.grab().save(dir + QStringLiteral("/forms-radio-group-wrapped.png"));
+}
+
+// The items take the group's place in the window's tab order, also when they are added after the
+// window's controls are built (each question sets up its own options).
+TEST(GroupTabOrder, TheItemsStandWhereTheGroupStandsInTheTabOrder) {
+    using namespace forms;
+    // clang-format off
+    static constexpr Control kTable[] = {
+        {"Before", Kind::Edit,       "",  8,   8, 100,  21, "",      {},   kPlatform, Shown, Enabled, 0},
+        {"Group",  Kind::RadioGroup, "",  8,  40, 300, 120, "Ответ", {13}, kPlatform, Shown, Enabled, 1},
+        {"Answer", Kind::Button,     "",  8, 170,  89,  25, "Ответить", {}, kPlatform, Shown, Enabled, 2},
+    };
+    // clang-format on
+    Form w;
+    w.setFixedFrame("w", 320, 200);
+    const Controls c = buildControls(&w, kTable);
+    auto* g = c.get<RadioGroup>("Group");
+    for (const char* t : {"первый", "второй", "третий"})
+        g->addItem(QString::fromUtf8(t));
+    w.showActivated();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_EQ(QApplication::focusWidget(), c["Before"]);
+
+    struct Step {
+        Qt::Key key;
+        const char* focus; // a control's name, or "item N"
+        int chosen;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, "item 0", -1}, {Qt::Key_Space, "item 0", 0},   {Qt::Key_Down, "item 1", 1},
+        {Qt::Key_Tab, "Answer", 1},  {Qt::Key_Backtab, "item 1", 1}, {Qt::Key_Backtab, "Before", 1},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(QApplication::focusWidget(), s.key,
+                        s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* f = QApplication::focusWidget();
+        QString name = f ? f->objectName() : QString("none");
+        for (int i = 0; i < 3; ++i)
+            if (f == g->itemButton(i)) name = QStringLiteral("item %1").arg(i);
+        EXPECT_EQ(name.toStdString(), s.focus) << "after key " << s.key;
+        EXPECT_EQ(g->ItemIndex(), s.chosen) << "after key " << s.key;
+    }
 }

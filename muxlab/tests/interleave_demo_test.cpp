@@ -1,6 +1,6 @@
 // The interleaving demonstrations: their pictures, bits, speed keys, timing and ways out.
+#include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,7 +150,9 @@ void ExpectPulse(const Lab& lab, int x, int baseline, int w, int bit, int colour
         EXPECT_EQ(lab.Pixel(xx, top), colour) << xx << "," << top;
     for (int xx = x + w; xx < x + 2 * w; ++xx)
         EXPECT_EQ(lab.Pixel(xx, baseline), colour) << xx << "," << baseline;
-    if (bit == 0) EXPECT_EQ(lab.Pixel(x + w / 2, baseline - 35), Black);
+    if (bit == 0) {
+        EXPECT_EQ(lab.Pixel(x + w / 2, baseline - 35), Black);
+    }
 }
 
 TEST_F(DemoTest, AtEachTickTheStreamsAndTheOutputStandInTheirColoursAtTheirRows) {
@@ -258,7 +260,8 @@ TEST(MuxPartFlowTest, EachStartOfADemonstrationResetsTheSpeedAndDrawsNewBits) {
     // The generator runs on: the first columns of the five starts are not all alike.
     ASSERT_EQ(firstColumns.size(), 5u);
     EXPECT_EQ(firstColumns[0], (std::vector<std::uint8_t>{0, 0, 1, 0}));
-    EXPECT_GT(std::set(firstColumns.begin(), firstColumns.end()).size(), 1u);
+    EXPECT_FALSE(std::all_of(firstColumns.begin(), firstColumns.end(),
+                             [&](const std::vector<std::uint8_t>& c) { return c == firstColumns[0]; }));
 }
 
 // The screen at the last retrace of a screen's fade-in, when the colours come back whole.

@@ -174,7 +174,9 @@ TEST_F(TaskTest, EntryKeysAndTheCheck) {
         EXPECT_EQ(EntryPos, c.entryPos);
         EXPECT_EQ(ShowsRight(lab), c.result == 1);
         EXPECT_EQ(ShowsWrong(lab), c.result == -1);
-        if (c.result == -1) EXPECT_EQ(MismatchCount, 1);
+        if (c.result == -1) {
+            EXPECT_EQ(MismatchCount, 1);
+        }
         if (c.result == 0) {
             // The digits typed so far, in their cells; the cursor under the next cell to fill.
             Lab ref;
@@ -390,8 +392,12 @@ TEST(TaskScriptTest, TheCodesOfARunWithKeysAtFixedTimes) {
         EXPECT_EQ(returned, c.right);
         EXPECT_EQ(expected1, task1);
         EXPECT_EQ(mismatches, c.right ? 0 : 1);
-        if (c.right) EXPECT_EQ(Expected(), task2);
-        if (c.right) EXPECT_EQ(MismatchCount, 0);
+        if (c.right) {
+            EXPECT_EQ(Expected(), task2);
+        }
+        if (c.right) {
+            EXPECT_EQ(MismatchCount, 0);
+        }
     }
 }
 

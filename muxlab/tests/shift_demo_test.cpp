@@ -55,7 +55,9 @@ TEST_F(ShiftDemoTest, Part3AutomaticTonesMarksAndPacing) {
             EXPECT_NE(Pixel(x + 5, 360), LightBlue);
         }
         // Each period: its pixel reads, its tone, then a second.
-        if (k > 1) EXPECT_EQ(p.at - played[k - 2].at, played[k - 2].length + kSecond + ScanCost(3));
+        if (k > 1) {
+            EXPECT_EQ(p.at - played[k - 2].at, played[k - 2].length + kSecond + ScanCost(3));
+        }
     }
     // Every write symbol taken once: the one on read tick 1 (x 50) by period 1 only.
     for (int m = 1; m <= 12; ++m)
@@ -80,7 +82,9 @@ TEST_F(ShiftDemoTest, Part4ExtraSymbolsAtTheirWriteTicks) {
         EXPECT_EQ(played[k - 1].length, 10 * dos::kNsPerMs);
         EXPECT_EQ(Pixel(ReadX(4, k), 345), LightGreen) << k;
         // Each period: its pixel reads, a second, then its tone.
-        if (k > 1) EXPECT_EQ(played[k - 1].at - played[k - 2].at, 10 * dos::kNsPerMs + kSecond + ScanCost(4));
+        if (k > 1) {
+            EXPECT_EQ(played[k - 1].at - played[k - 2].at, 10 * dos::kNsPerMs + kSecond + ScanCost(4));
+        }
     }
     EXPECT_TRUE(EndTextsShown());
 }
@@ -108,7 +112,9 @@ TEST_F(ShiftDemoTest, StepModeTakesAKeyPerPeriod) {
         lab.Press(std::vector<dos::KeyStroke>(c.keys, Space));
         EXPECT_TRUE(UntilScriptEnds([&] { ShiftDemo(c.part); }));
         const std::vector<Played> played = PlayedTones(lab.backend);
-        if (c.part == 3 && c.ended) EXPECT_EQ(Frequencies(played), Part3Tones(15));
+        if (c.part == 3 && c.ended) {
+            EXPECT_EQ(Frequencies(played), Part3Tones(15));
+        }
         // No pause: up to the last tone only the tones and the pixel reads take time.
         std::uint64_t tones = 0;
         for (const Played& p : played)
