@@ -11,6 +11,7 @@
 #include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/practice_fixture.h"
 #include "forms/link_label.h"
+#include "forms/tests/snapshot.h"
 #include "forms/tests/typing.h"
 
 #include <QApplication>
@@ -194,8 +195,7 @@ TEST_F(Chain, RegistrationSecondStudentLabelLooksDisabled) {
     lab.Form1->goOn(&f);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     const QImage disabled = f.Label3->grab().toImage();
-    const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-    if (!dir.isEmpty()) f.grab().save(dir + QStringLiteral("/coderlab-registration-greyed.png"));
+    forms::testing::snapshot(&f, "coderlab-registration-greyed");
     forms::testing::typeText(f.Edit1, "Иванов");
     const QImage enabled = f.Label3->grab().toImage();
     ASSERT_EQ(disabled.size(), enabled.size());

@@ -3,6 +3,7 @@
 #include "coderlab/pictures/delta_volt_mark.h"
 #include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/scripted_clock.h"
+#include "forms/tests/snapshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,12 +63,7 @@ struct EntryTest : ::testing::Test {
     }
     void press() { click(f.LMDButton1); }
     QString caption() const { return f.LMDGroupBox1->title(); }
-    void snapshot(const QString& name) {
-        const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        f.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-    }
+    void snapshot(const QString& name) { forms::testing::snapshot(&f, name); }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "coderlab/model/final_test_bank.h"
 #include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/scripted_clock.h"
+#include "forms/tests/snapshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,12 +70,7 @@ struct FinalTest : ::testing::Test {
         give(*w, typed);
         click(w->LMDButton1);
     }
-    void snapshot(const QString& name) {
-        const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        w->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-    }
+    void snapshot(const QString& name) { forms::testing::snapshot(w, name); }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "coderlab/program.h"
 #include "forms/rich_edit.h"
 #include "forms/scroll_box.h"
+#include "forms/tests/snapshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,12 +37,7 @@ struct Theory : ::testing::Test {
     void scrollTo(int y) { f.ScrollBox1->verticalScrollBar()->setValue(y); }
     void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
-    void snapshot(const QString& name) {
-        const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        f.grab().save(dir + u'/' + name + QStringLiteral(".png"));
-    }
+    void snapshot(const QString& name) { forms::testing::snapshot(&f, name); }
 };
 
 } // namespace

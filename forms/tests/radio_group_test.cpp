@@ -1,6 +1,7 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 #include "forms/radio_group.h"
+#include "forms/tests/snapshot.h"
 #include "forms/ui_font.h"
 
 #include <QApplication>
@@ -82,8 +83,7 @@ TEST_F(Group, LongItemsWrapWithinTheFrameAndTheBlockIsCentred) {
     EXPECT_LE(std::abs(above - below), 2);
     EXPECT_LT(first->y(), wrapped->y());
     EXPECT_LT(wrapped->geometry().bottom(), last->y());
-    const QString dir = qEnvironmentVariable("LAB_SNAPSHOT_DIR");
-    if (!dir.isEmpty()) w.grab().save(dir + QStringLiteral("/forms-radio-group-wrapped.png"));
+    forms::testing::snapshot(&w, "forms-radio-group-wrapped");
 }
 
 // The items take the group's place in the window's tab order, also when they are added after the

@@ -1,3 +1,4 @@
+#include "forms/tests/snapshot.h"
 #include "labshell/menu.h"
 
 #include "common/launch_counter.h"
@@ -64,10 +65,7 @@ TEST_F(Menu, WindowAndButtons) {
     menu.showActivated();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_EQ(QApplication::focusWidget(), menu.Button1);
-    if (const QString snaps = qEnvironmentVariable("LAB_SNAPSHOT_DIR"); !snaps.isEmpty()) {
-        fs::create_directories(snaps.toStdString());
-        menu.grab().save(snaps + "/labshell-menu.png");
-    }
+    forms::testing::snapshot(&menu, "labshell-menu");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
