@@ -141,6 +141,7 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
     std::map<std::string, QWidget*> byName; // the widget that holds a row's own rows
     std::vector<ScrollBox*> boxes;
     std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> stops; // parent -> (tab index, control)
+    std::vector<QWidget*> holders; // the parents other than the root that hold stops, in table order
     for (const Control& c : table) {
         QWidget* parent = root;
         if (c.parent && *c.parent) {
@@ -159,7 +160,9 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
             byName[c.name] = box->content();
         } else
             byName[c.name] = w;
-        if (c.tabIndex != NoTab) stops[parent].emplace_back(c.tabIndex, w);
+        if (c.tabIndex == NoTab) continue;
+        if (parent != root && stops.find(parent) == stops.end()) holders.push_back(parent);
+        stops[parent].emplace_back(c.tabIndex, w);
     }
 
     for (ScrollBox* box : boxes)
@@ -180,13 +183,9 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
         }
     };
     walk(walk, root);
-    // Containers that are not tab stops themselves still hold stops.
-    for (const auto& [parent, list] : stops)
-        if (parent != root && std::find(chain.begin(), chain.end(), parent) == chain.end()) {
-            chain.push_back(parent);
-            walk(walk, parent);
-            chain.erase(std::find(chain.begin(), chain.end(), parent));
-        }
+    // A container that is no tab stop itself still holds stops: they follow, in table order.
+    for (QWidget* parent : holders)
+        if (std::find(chain.begin(), chain.end(), parent) == chain.end()) walk(walk, parent);
     // The focus chain is a ring; the window reads it from its first tab stop.
     if (!chain.empty()) markFirstTabStop(chain.front());
     for (std::size_t i = 1; i < chain.size(); ++i)

@@ -6,7 +6,6 @@
 #include "forms/tests/snapshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>

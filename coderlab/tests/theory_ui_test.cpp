@@ -7,7 +7,6 @@
 #include "forms/tests/snapshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
