@@ -60,26 +60,12 @@ void Form::fitOuterSize() {
     if (client != size()) resize(client);
 }
 
-namespace {
-const char* const kFirstTabStop = "labFirstTabStop";
-}
-
-void markFirstTabStop(QWidget* control) {
-    control->setProperty(kFirstTabStop, true);
-}
-
 QWidget* Form::firstTabControl() const {
-    // The ring is read from the marked first stop where the window has one, else from the window.
-    QWidget* start = const_cast<Form*>(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        if (w->property(kFirstTabStop).toBool() && w->window() == this) start = w;
-    QWidget* w = start;
-    do {
-        if (w != this && w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(const_cast<Form*>(this)))
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(const_cast<Form*>(this)))
             return w;
-        w = w->nextInFocusChain();
-    } while (w && w != start);
+    }
     return nullptr;
 }
 

@@ -70,9 +70,6 @@ class Form : public QWidget {
     unsigned long long activeSince_ = 0; // when the window last became the active one; 0: never
 };
 
-// Marks the control where a window's tab order begins (the focus chain itself is a ring).
-void markFirstTabStop(QWidget* control);
-
 // The room a window frame takes around the client area, for windows given by their outer size.
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 34;

@@ -2,7 +2,6 @@
 
 #include "forms/color_state.h"
 #include "forms/digit_box.h"
-#include "forms/form.h"
 #include "forms/label.h"
 #include "forms/lamp.h"
 #include "forms/link_label.h"
@@ -186,8 +185,8 @@ Controls buildControls(QWidget* root, std::span<const Control> table) {
     // A container that is no tab stop itself still holds stops: they follow, in table order.
     for (QWidget* parent : holders)
         if (std::find(chain.begin(), chain.end(), parent) == chain.end()) walk(walk, parent);
-    // The focus chain is a ring; the window reads it from its first tab stop.
-    if (!chain.empty()) markFirstTabStop(chain.front());
+    // The chain begins right after the root, so that the window's first tab stop is the first.
+    if (!chain.empty()) chainAfter(root, chain.front());
     for (std::size_t i = 1; i < chain.size(); ++i)
         chainAfter(chain[i - 1], chain[i]);
     return Controls(root);
