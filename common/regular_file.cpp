@@ -14,11 +14,15 @@
 namespace lab {
 
 OpenedFile openRegularFile(const std::filesystem::path& path, const char* mode) {
-    const bool write = std::strchr(mode, 'w') != nullptr;
+    const bool write = std::strchr(mode, 'w') != nullptr, append = std::strchr(mode, 'a') != nullptr;
+    const char* const fileMode = write ? "wb" : append ? "ab" : "rb";
 #ifdef LAB_POSIX_FILES
     // Opened without blocking, so that a pipe with nobody at its other end cannot hold the
     // program, then checked for what it is before a byte moves.
-    const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+    const int access = write    ? O_WRONLY | O_CREAT | O_TRUNC
+                       : append ? O_WRONLY | O_CREAT | O_APPEND
+                                : O_RDONLY;
+    const int flags = access | O_NONBLOCK | O_CLOEXEC;
     errno = 0;
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return {nullptr, errno == ENXIO ? FileError::AccessDenied : fileErrorFromErrno(errno)};
@@ -28,7 +32,7 @@ OpenedFile openRegularFile(const std::filesystem::path& path, const char* mode) 
         return {nullptr, FileError::AccessDenied};
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, write ? "wb" : "rb");
+    std::FILE* f = ::fdopen(fd, fileMode);
     if (!f) {
         const int e = errno;
         ::close(fd);
@@ -41,7 +45,7 @@ OpenedFile openRegularFile(const std::filesystem::path& path, const char* mode) 
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return {nullptr, FileError::AccessDenied};
     errno = 0;
-    std::FILE* f = std::fopen(path.string().c_str(), write ? "wb" : "rb");
+    std::FILE* f = std::fopen(path.string().c_str(), fileMode);
     if (!f) return {nullptr, fileErrorFromErrno(errno)};
     return {FilePtr(f), FileError::None};
 #endif

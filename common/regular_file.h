@@ -20,7 +20,8 @@ struct OpenedFile {
     FileError error = FileError::None;
 };
 
-// Opens `path` for reading ("rb") or for writing from empty, created if missing ("wb").
+// Opens `path` for reading ("rb"), for writing from empty ("wb") or for writing at its end ("ab"),
+// the last two creating it if missing.
 OpenedFile openRegularFile(const std::filesystem::path& path, const char* mode);
 
 // Deletes `path` when it is a file (or a link); leaves a folder or anything else alone.

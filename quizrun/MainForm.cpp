@@ -1,6 +1,7 @@
 #include "quizrun/MainForm.h"
 
 #include "common/launch_counter.h"
+#include "common/regular_file.h"
 #include "forms/file_errors.h"
 #include "forms/layout.h"
 #include "forms/ui_font.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -222,13 +222,8 @@ void TForm1::finish() {
 void TForm1::zapis_v_data_base() {
     std::error_code ec;
     if (!std::filesystem::exists(kDatabaseFile, ec)) return;
-    errno = 0;
-    std::FILE* f = std::fopen(kDatabaseFile, "ab");
-    if (!f) {
-        forms::showFileError(dialogs_, this, lab::fileErrorFromErrno(errno));
-        return;
-    }
-    std::fclose(f);
+    const lab::OpenedFile opened = lab::openRegularFile(kDatabaseFile, "ab");
+    if (!opened.file) forms::showFileError(dialogs_, this, opened.error);
 }
 
 void TForm1::showInstructions() {

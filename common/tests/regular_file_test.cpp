@@ -22,13 +22,11 @@ TEST(RegularFile, OnlyRegularFilesOpen) {
         const char* mode;
         lab::FileError error;
     } cases[] = {
-        {file, "rb", lab::FileError::None},
-        {file, "wb", lab::FileError::None},
-        {folder, "rb", lab::FileError::AccessDenied},
-        {folder, "wb", lab::FileError::AccessDenied},
-        {pipe, "rb", lab::FileError::AccessDenied},
-        {pipe, "wb", lab::FileError::AccessDenied},
-        {"/dev/zero", "rb", lab::FileError::AccessDenied},
+        {file, "rb", lab::FileError::None},           {file, "wb", lab::FileError::None},
+        {folder, "rb", lab::FileError::AccessDenied}, {folder, "wb", lab::FileError::AccessDenied},
+        {pipe, "rb", lab::FileError::AccessDenied},   {pipe, "wb", lab::FileError::AccessDenied},
+        {file, "ab", lab::FileError::None},           {pipe, "ab", lab::FileError::AccessDenied},
+        {folder, "ab", lab::FileError::AccessDenied}, {"/dev/zero", "rb", lab::FileError::AccessDenied},
         {missing, "rb", lab::FileError::NotFound},
     };
     for (const auto& c : cases) {

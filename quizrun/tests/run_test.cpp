@@ -276,4 +276,14 @@ TEST_F(QuizRun, PipesInPlaceOfTheFiles) {
     answer(true);
     EXPECT_EQ(dialogs.texts(), QStringList{"File access denied"});
     EXPECT_EQ(form1->nomer(), 1);
+
+    // "database.txt" as a pipe: the finish shows the access error and the program still ends.
+    QFile::remove("sys.txt");
+    lab::writeLaunchCounter("sys.txt", 1);
+    ASSERT_EQ(::mkfifo("database.txt", 0600), 0);
+    dialogs.shown.clear();
+    for (int p = 1; p <= 10; ++p)
+        answer(true);
+    EXPECT_EQ(dialogs.texts(), (QStringList{kResult.arg(10).arg(0).arg(1), "File access denied"}));
+    EXPECT_EQ(ended, 0);
 }
