@@ -27,6 +27,13 @@ void Crt::fetch(bool wait) {
 }
 
 bool Crt::keyPressed() {
+    // A code still queued (the second of an extended key, or keys that came together) answers at
+    // once: asking the machine would wait, in a backend that sleeps until something happens, for a
+    // key the program already has. The test costs what it costs either way.
+    if (!queue_.empty()) {
+        backend_.spend(kKeyPollCostNs);
+        return true;
+    }
     fetch(false);
     return !queue_.empty();
 }

@@ -20,7 +20,9 @@ class Crt {
 
     Crt(Backend& backend, Surface& screen) : backend_(backend), screen_(screen) {}
 
-    // Keys: a plain key gives its CP866 code; an extended key gives 0 and then its scan code.
+    // Keys: a plain key gives its CP866 code; an extended key gives 0 and then its scan code. While a
+    // code is queued, keyPressed answers without asking the backend, and readKey waits only for an
+    // empty queue: no wait sleeps on a key the program already has.
     bool keyPressed();
     std::uint8_t readKey();
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "dos_test.h"
+#include "key_waits.h"
 
 namespace dos::test {
 namespace {
@@ -29,6 +30,29 @@ TEST_F(CrtTest, SecondCodeWaitsInTheQueue) {
     EXPECT_EQ(ReadKey(), 0);
     EXPECT_TRUE(KeyPressed());
     EXPECT_EQ(ReadKey(), 80);
+}
+
+// A code already queued answers the key-pressed test without asking the machine, which in the real
+// window sleeps until something happens: the key after an extended one acts as soon as it comes.
+TEST_F(CrtTest, QueuedCodeAnswersTheKeyPressedTestAtOnce) {
+    for (const KeyWait& w : kKeyWaits) {
+        SCOPED_TRACE(w.name);
+        backend.press(w.first);
+        backend.press(w.second);
+        std::vector<std::uint64_t> pollsAtRead;
+        EXPECT_EQ(runKeyWait(w, {}, [&] { pollsAtRead.push_back(backend.polls()); }), w.codes);
+        ASSERT_EQ(pollsAtRead.size(), 3u);
+        EXPECT_EQ(pollsAtRead[1], pollsAtRead[0]) << "the scan code waited for a poll of the machine";
+        EXPECT_GT(pollsAtRead[2], pollsAtRead[1]) << "the second key came before it was asked for";
+        EXPECT_TRUE(backend.scriptDone());
+    }
+    // The test costs its time whether a code is queued or not.
+    backend.press(keys::Down);
+    ASSERT_TRUE(KeyPressed());
+    ReadKey();
+    const auto before = backend.now();
+    EXPECT_TRUE(KeyPressed());
+    EXPECT_EQ(backend.now() - before, kKeyPollCostNs);
 }
 
 TEST_F(CrtTest, ScriptedKeysArriveWhenAskedAtATimeOrAfterPolls) {
