@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dos/dos.h"
+#include "dos/fonts/line_walk.h"
 #include "pamlab/bench_screen.h"
 #include "pamlab/bench_state.h"
 
@@ -19,9 +20,30 @@ void ScopeFace(int fill, int frame) {
     dos::Rectangle(0, kScopeTop, ScopeRight(), dos::GetMaxY());
 }
 
-// A vertical trace line at column x, left out where it would pass the screen's right edge.
-void ScopeColumn(int x, int y1, int y2) {
-    if (x <= ScopeRight()) dos::Line(x, y1, x, y2);
+// Whether (x, y) lies on the scope screen, frame included.
+bool OnScope(int x, int y) {
+    return x >= 0 && x <= ScopeRight() && y >= kScopeTop && y <= dos::GetMaxY();
+}
+
+// A trace line in the current colour, clipped pixel by pixel to the scope screen: of a line that
+// leaves the screen only the pixels on it are drawn, the very pixels the whole line puts there (the
+// traces are solid and one pixel wide, so the line is its walk). A line with both ends on the screen
+// lies on it whole.
+void ScopeLine(int x1, int y1, int x2, int y2) {
+    if (OnScope(x1, y1) && OnScope(x2, y2)) {
+        dos::Line(x1, y1, x2, y2);
+        return;
+    }
+    const int colour = dos::GetColor();
+    dos::walkLine({x1, y1}, {x2, y2}, [colour](int x, int y, int) {
+        if (OnScope(x, y)) dos::PutPixel(x, y, colour);
+    });
+}
+
+// The next segment of a trace, from the current position to (x, y), clipped as by ScopeLine.
+void ScopeLineTo(int x, int y) {
+    ScopeLine(dos::GetX(), dos::GetY(), x, y);
+    dos::MoveTo(x, y);
 }
 
 } // namespace
@@ -54,7 +76,7 @@ void DetachScope() {
 
 void DrawZeroLine(int x1, int x2, int y) {
     dos::SetColor(Black);
-    dos::Line(x1, y, x2, y);
+    ScopeLine(x1, y, x2, y);
     dos::OutTextXY(290, 405, "мкс");
 }
 
@@ -63,16 +85,17 @@ void DrawFilteredTrace() {
     dos::MoveTo(0, 380 + shift);
     for (int k = 1; k <= kModelSamples; ++k) {
         const int v = Model.FilteredSamples[k];
-        // A point above the screen's top edge is joined in black, the colour of the background there.
+        // A point above the screen's top edge is joined in black: the segment's part on the screen
+        // is black, the rest is clipped.
         dos::SetColor(v > shift + 80 ? Black : Brown);
-        dos::LineTo(5 * k, 380 - v + shift);
+        ScopeLineTo(5 * k, 380 - v + shift);
     }
     DrawZeroLines(ZeroLineRight());
 }
 
 void DrawZeroLines(int right) {
     dos::SetColor(Black);
-    dos::Line(0, 380 + 10 * TraceShift, right, 380 + 10 * TraceShift);
+    ScopeLine(0, 380 + 10 * TraceShift, right, 380 + 10 * TraceShift);
     DrawZeroLine(0, right, 400 + 10 * FixedShift);
 }
 
@@ -80,20 +103,22 @@ void DrawBrownFilteredTrace() {
     dos::SetColor(Brown);
     dos::MoveTo(0, 380 + 10 * TraceShift);
     for (int k = 1; k <= kModelSamples; ++k)
-        dos::LineTo(5 * k, 380 - Model.FilteredSamples[k] + 10 * TraceShift);
+        ScopeLineTo(5 * k, 380 - Model.FilteredSamples[k] + 10 * TraceShift);
 }
 
 void DrawSamplingPulses() {
     Model.ComputePulseStep();
-    for (int i = 1; i <= 10; ++i)
-        ScopeColumn(10 + (i - 1) * Model.PulseStep, kZeroY, 350);
+    for (int i = 1; i <= 10; ++i) {
+        const int x = 10 + (i - 1) * Model.PulseStep;
+        ScopeLine(x, kZeroY, x, 350);
+    }
 }
 
 void DrawSpeechTrace(std::int16_t shift, int colour) {
     dos::SetColor(colour);
     dos::MoveTo(0, kZeroY + 10 * shift);
     for (int k = 1; k <= kModelSamples; ++k)
-        dos::LineTo(5 * k, kZeroY - Model.SpeechSamples[k] + 10 * shift);
+        ScopeLineTo(5 * k, kZeroY - Model.SpeechSamples[k] + 10 * shift);
 }
 
 void DrawPamSampleLines(int colour) {
@@ -102,7 +127,7 @@ void DrawPamSampleLines(int colour) {
         const int x = i * Model.PulseStep;
         const int k = Model.PamSampleIndex(i);
         if (k < 1 || k > ModelArray::kSize) continue;
-        ScopeColumn(x, kZeroY - Model.FilteredSamples[k], kZeroY);
+        ScopeLine(x, kZeroY - Model.FilteredSamples[k], x, kZeroY);
     }
 }
 
@@ -116,7 +141,7 @@ void DrawReceiverTrace() {
     dos::MoveTo(0, kZeroY);
     for (int k = 1; k <= kModelSamples; ++k) {
         Model.ComputeReceiverSample(k);
-        dos::LineTo(5 * k, 399 - Model.ReceiverSamples[k]);
+        ScopeLineTo(5 * k, 399 - Model.ReceiverSamples[k]);
     }
 }
 

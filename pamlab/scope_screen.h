@@ -1,7 +1,8 @@
 #pragma once
 // The oscilloscope screen at the bottom left (x 0..MaxX/2 - 5, y 300..MaxY) and the waveforms the
 // model puts on it: 10 pixels a division, 5 us and 0.01 V a pixel, model sample k at column 5k.
-// Traces stay on the screen: nothing they draw passes its right edge.
+// Traces stay on the screen: what they draw is clipped to it pixel by pixel (rows 300 and below,
+// columns up to its right edge), wherever the trace shifts put them.
 #include <cstdint>
 
 namespace pamlab {
@@ -33,7 +34,7 @@ void DrawZeroLine(int x1, int x2, int y);
 // The black zero lines of the filtered trace (380 + 10 TraceShift) and of the speech trace (400 +
 // 10 FixedShift) from x 0 to `right`, and the "мкс" label.
 void DrawZeroLines(int right);
-// The filtered trace at TraceShift in brown throughout, also where it runs above the screen.
+// The filtered trace at TraceShift in brown throughout: no black for the points above the screen.
 void DrawBrownFilteredTrace();
 
 } // namespace pamlab

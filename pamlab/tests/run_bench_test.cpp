@@ -119,6 +119,39 @@ TEST_F(RunBenchTest, CodeMatchingNothingChangesNothing) {
     }
 }
 
+Keys Times(int n, dos::KeyStroke key) {
+    Keys keys;
+    for (int i = 0; i < n; ++i)
+        keys << key;
+    return keys;
+}
+
+// A movable trace taken far up, over the bench, and back: the traces and their zero lines stay on
+// the scope screen (x 0..314, y 300..479), so the diagram, the code box and its label and the prompt
+// bar are as they were before the first Up, at the top and after the way back. So is the bench
+// after code 36 erased a speech trace fixed high.
+TEST_F(RunBenchTest, TraceMovedUpLeavesTheBenchAsItWas) {
+    struct Case {
+        const char* what;
+        Keys before, after;
+    };
+    const Keys speech = Keys{} << "8\r16\r", comparison = Keys{} << "8\r1627\r";
+    const Case cases[] = {
+        {"speech view, up", speech, Keys{speech} << Times(20, Up)},
+        {"speech view, up and back", speech, Keys{speech} << Times(20, Up) << Times(20, Down)},
+        {"filter comparison, up", comparison, Keys{comparison} << Times(15, Up)},
+        {"filter comparison, up and back", comparison, Keys{comparison} << Times(15, Up) << Times(15, Down)},
+        {"code 36", Keys{speech} << "\r36\r", Keys{speech} << Times(6, Up) << "\r36\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int outside = 0;
+        for (const dos::Point& p : Changed(ScreenAfter(c.before), ScreenAfter(c.after)))
+            outside += p.x > 314 || p.y < 300;
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST_F(RunBenchTest, EndQuestion) {
     // "O" ends the program with exit code 0, the screen left as it is.
     {

@@ -1,4 +1,5 @@
 // The oscilloscope screen and its waveforms, placed from the model.
+#include <cstdint>
 #include <set>
 
 #include "bench_test.h"
@@ -127,27 +128,74 @@ TEST_F(ScopeTest, SpeechTraceInLightGreyErasesItself) {
         EXPECT_EQ(screen[p.y * 640 + p.x], Green);
 }
 
-// The filtered trace at TraceShift -3 reaches above the screen's top edge at y 300: those points
-// are joined in black, the rest in brown, each segment in the colour of the point it ends at.
-TEST_F(ScopeTest, FilteredTraceAboveTheScreenIsBlack) {
+// The filtered trace at TraceShift -3 reaches above the screen's top edge at y 300: nothing is drawn
+// above it; the segments that run up there are black on the screen, the rest brown, each segment in
+// the colour of the point it ends at.
+TEST_F(ScopeTest, FilteredTraceAboveTheScreenIsClipped) {
     TraceShift = -3;
-    FillBox(0, 250, 314, 299, White); // so that the black above the screen shows
+    FillBox(0, 250, 314, 299, White); // so that any drawing above the screen shows
+    const auto before = Frame();
     DrawFilteredTrace();
     EXPECT_EQ(dos::GetColor(), Black);
+    int drawnAbove = 0;
+    for (const dos::Point& p : Changed(before, Frame()))
+        drawnAbove += p.y < 300;
+    EXPECT_EQ(drawnAbove, 0);
     const auto above = [](int k) { return Model.FilteredSamples[k] > 50; };
     int aboveCount = 0;
     for (int k = 1; k < kModelSamples; ++k) {
         const int y = 350 - Model.FilteredSamples[k];
         aboveCount += above(k);
-        if (y == 350 || y == 400 || y == 300) continue; // a zero line, the frame
+        if (y == 350 || y == 400 || y <= 300) continue; // a zero line, the frame, above the screen
         EXPECT_EQ(Pixel(5 * k, y), above(k + 1) ? Black : Brown) << k;
     }
     EXPECT_GT(aboveCount, 0);
-    EXPECT_EQ(Pixel(25, 297), Black); // model sample 5, 53 above the zero line at 350
+    EXPECT_EQ(Pixel(25, 297), White); // model sample 5, 53 above the zero line at 350
     EXPECT_EQ(Pixel(20, 300), Black); // the black segment's start on the frame
     EXPECT_EQ(Count(Black, 0, 350, 289, 350), 290);
     EXPECT_EQ(Count(Black, 0, 400, 289, 400), 290);
     EXPECT_TRUE(TextAt(290, 405, "мкс", Black));
+}
+
+// A trace moved up over the screen's top edge keeps on the screen the very pixels of its lines (a
+// line's pixels move with its ends): from row 300 down it is the same trace drawn lower, moved up;
+// above row 300 nothing is drawn.
+TEST_F(ScopeTest, TraceOverTheTopEdgeKeepsItsPixelsOnTheScreen) {
+    struct Case {
+        const char* name;
+        std::int16_t shift; // where the edge cuts the trace; at shift 0 it lies on the screen
+        void (*draw)(std::int16_t shift);
+    };
+    const Case cases[] = {
+        {"speech", -8, [](std::int16_t shift) { DrawSpeechTrace(shift, Black); }},
+        {"brown filtered", -6,
+         [](std::int16_t shift) {
+             TraceShift = shift;
+             DrawBrownFilteredTrace();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillBox(0, 0, 639, 479, White);
+        c.draw(0);
+        const auto low = Frame();
+        FillBox(0, 0, 639, 479, White);
+        c.draw(c.shift);
+        const auto high = Frame();
+        const int rows = -10 * c.shift;
+        int offLow = 0, cut = 0, wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const std::uint8_t was = y + rows < 480 ? low[(y + rows) * 640 + x] : White;
+                const std::uint8_t is = high[y * 640 + x];
+                offLow += y < 300 && low[y * 640 + x] != White;
+                cut += y < 300 && was != White;
+                wrong += is != (y < 300 ? White : was);
+            }
+        EXPECT_EQ(offLow, 0);
+        EXPECT_GT(cut, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 
 struct View {
     const char* name;
-    bool scope; // drawn on the oscilloscope's screen, else on the analyser's
+    bool scope;    // drawn on the oscilloscope's screen, else on the analyser's
+    bool rateFree; // drawn from the source signals alone, the same at every rate
     std::function<void()> draw;
 };
 
@@ -26,61 +27,61 @@ void ScopeWith(std::initializer_list<Wire> wires) {
 }
 
 const View kViews[] = {
-    {"sampling_pulses", true,
+    {"sampling_pulses", true, false,
      [] {
          ScopeWith({Wire::W5_7});
          DrawZeroLine(5, ZeroLineRight(), 400);
          DrawSamplingPulses();
      }},
-    {"speech", true,
+    {"speech", true, true,
      [] {
          ScopeWith({Wire::W1_6});
          DrawZeroLine(0, ZeroLineRight(), 400);
          DrawSpeechTrace(TraceShift, Black);
      }},
-    {"filtered", true,
+    {"filtered", true, true,
      [] {
          ScopeWith({Wire::W2_7});
          DrawFilteredTrace();
      }},
-    {"filter_comparison", true,
+    {"filter_comparison", true, true,
      [] {
          ScopeWith({Wire::W1_6, Wire::W2_7});
          DrawSpeechTrace(FixedShift, Black);
          DrawFilteredTrace();
      }},
-    {"pam_samples", true,
+    {"pam_samples", true, false,
      [] {
          ScopeWith({Wire::W2_7, Wire::W3_6});
          DrawFilteredTrace();
          DrawPamSamples();
      }},
-    {"receiver", true,
+    {"receiver", true, false,
      [] {
          ScopeWith({Wire::W2_7, Wire::W4_6});
          DrawFilteredTrace();
          Model.ComputeAliasSamples();
          DrawReceiverTrace();
      }},
-    {"line_spectrum_1", false,
+    {"line_spectrum_1", false, true,
      [] {
          DrawWire(Wire::W1_8, White);
          ShowAnalyserScreen();
          DrawLineSpectrum(1);
      }},
-    {"line_spectrum_3", false,
+    {"line_spectrum_3", false, true,
      [] {
          DrawWire(Wire::W2_8, White);
          ShowAnalyserScreen();
          DrawLineSpectrum(3);
      }},
-    {"pam_spectrum", false,
+    {"pam_spectrum", false, false,
      [] {
          DrawWire(Wire::W3_8, White);
          ShowAnalyserScreen();
          DrawPamSpectrum();
      }},
-    {"receiver_spectrum", false,
+    {"receiver_spectrum", false, false,
      [] {
          DrawWire(Wire::W4_8, White);
          ShowAnalyserScreen();
@@ -88,23 +89,30 @@ const View kViews[] = {
      }},
 };
 
+// The diagram with a white prompt bar at `rate`: what each view is drawn on.
+void PrepareBench(long double rate) {
+    DrawBench();
+    ClearPromptBar();
+    Bench::SetRate(rate);
+}
+
 // The rates whose pictures are fixtures, and the edges of the accepted range and of aliasing.
 class ViewsTest : public ::testing::TestWithParam<long double> {};
 
 TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
     const long double rate = GetParam();
-    const bool pictured = rate == 8 || rate == 5;
     for (const View& v : kViews) {
         SCOPED_TRACE(v.name);
         Bench b;
-        DrawBench();
-        ClearPromptBar();
-        Bench::SetRate(rate);
+        PrepareBench(rate);
         const auto bench = b.Frame();
         v.draw();
-        if (pictured) {
-            const std::string name =
-                "pamlab_view_" + std::string(v.name) + "_" + std::to_string(static_cast<int>(rate));
+        // A view drawn the same at every rate has one picture, compared at 8 kHz (and at 5 kHz by
+        // the test below).
+        if (rate == 8 || (rate == 5 && !v.rateFree)) {
+            std::string name = "pamlab_view_";
+            name += v.name;
+            if (!v.rateFree) name += '_' + std::to_string(static_cast<int>(rate));
             b.backend.snapshot(name);
             EXPECT_EQ(b.DifferenceFromFixture(name), "");
         }
@@ -115,6 +123,21 @@ TEST_P(ViewsTest, EachViewStaysOnItsScreen) {
             else
                 ASSERT_TRUE(p.x >= 337 && p.x <= 634) << p.x << "," << p.y;
         }
+    }
+}
+
+// The views drawn from the source signals alone give the same frame at both pictured rates.
+TEST(RateFreeViewsTest, SameFrameAt8And5kHz) {
+    const auto frameAt = [](const View& v, long double rate) {
+        Bench b;
+        PrepareBench(rate);
+        v.draw();
+        return b.Frame();
+    };
+    for (const View& v : kViews) {
+        if (!v.rateFree) continue;
+        SCOPED_TRACE(v.name);
+        EXPECT_EQ(Bench::Changed(frameAt(v, 8), frameAt(v, 5)).size(), 0u);
     }
 }
 
