@@ -40,7 +40,7 @@ std::string NumToStr(std::int32_t n);
 
 // The menu's key loop, then parts 1 and 2.
 void MuxPart();
-// Parts 3 and 4 and the closing screen.
+// The practical's parts 3 and 4 and the closing screen.
 void ShiftPart();
 
 } // namespace muxlab

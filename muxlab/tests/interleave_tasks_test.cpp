@@ -88,8 +88,8 @@ TEST(CombineStreamsTest, BitByBitAndByBlocks) {
     }
 }
 
-// Parts 1 and 2 from the menu, both demonstrations left at their first frame: 8 bits drawn before
-// the prompt.
+// The practical's parts 1 and 2 from the menu, both demonstrations left at their first frame: 8
+// bits drawn before the prompt.
 class TaskTest : public MuxTest {
   protected:
     TaskTest() {
