@@ -9,8 +9,8 @@
 namespace dos::test {
 namespace {
 
-// The first eight steps from seed 0, worked out apart from the code from the generator's formula: the
-// seed, the real it gives (the seed over 2^32) and the bit (the real rounded).
+// The first eight steps from seed 0, computed independently of this code: the seed, the real it
+// gives (the seed over 2^32) and the bit (the real rounded).
 TEST(RunTimeRandom, SequenceFromSeedZero) {
     struct Step {
         std::uint32_t seed;
