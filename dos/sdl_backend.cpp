@@ -116,7 +116,8 @@ class QuietErrors {
 
 } // namespace
 
-SdlBackend::SdlBackend(std::string title) : title_(std::move(title)), start_(steadyNs()) {}
+SdlBackend::SdlBackend(std::string title, std::uint64_t speakerLinger)
+    : title_(std::move(title)), start_(steadyNs()), speaker_(speakerLinger) {}
 
 SdlBackend::~SdlBackend() {
     shutdown();

@@ -20,7 +20,8 @@ namespace dos {
 
 class SdlBackend : public Backend {
   public:
-    explicit SdlBackend(std::string title);
+    // `speakerLinger`: how long the speaker's device stays open in silence (SdlSpeaker).
+    explicit SdlBackend(std::string title, std::uint64_t speakerLinger = SdlSpeaker::kLinger);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;

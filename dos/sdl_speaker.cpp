@@ -41,7 +41,7 @@ bool SdlSpeaker::openDevice() {
 
 std::optional<std::uint64_t> SdlSpeaker::closeDue() const {
     if (!device_ || sounding()) return std::nullopt;
-    return silentSince_ + kLinger;
+    return silentSince_ + linger_;
 }
 
 void SdlSpeaker::idle(std::uint64_t now) {

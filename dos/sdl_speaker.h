@@ -1,8 +1,8 @@
 #pragma once
 // The speaker on SDL's audio: a square wave whose changes are placed at the samples their times give
 // (dos/tone_track.h), played from a buffer of a few milliseconds. The device is opened at the
-// first tone and closed after kLinger of silence, since an open device, even paused, wakes its
-// thread every buffer; a program that waits in silence then costs nothing.
+// first tone and closed after a while of silence (a second in the programs), since an open device,
+// even paused, wakes its thread every buffer; a program that waits in silence then costs nothing.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,9 +14,10 @@ namespace dos {
 
 class SdlSpeaker {
   public:
-    static constexpr std::uint64_t kLinger = 1'000'000'000; // ns of silence before the device closes
+    static constexpr std::uint64_t kLinger = 1'000'000'000; // the programs' linger: a second
 
-    SdlSpeaker() = default;
+    // `linger`: ns of silence before the device closes.
+    explicit SdlSpeaker(std::uint64_t linger = kLinger) : linger_(linger) {}
     ~SdlSpeaker();
     SdlSpeaker(const SdlSpeaker&) = delete;
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
@@ -33,7 +34,7 @@ class SdlSpeaker {
     bool open() const { return device_ != 0; }
     // When the device is due to close (ns on the caller's clock): nothing while it sounds or is closed.
     std::optional<std::uint64_t> closeDue() const;
-    // Closes the device once its silence has lasted kLinger at `now`.
+    // Closes the device once its silence has lasted the linger at `now`.
     void idle(std::uint64_t now);
     void close();
     // Buffers the device has asked for since it was first opened.
@@ -43,6 +44,7 @@ class SdlSpeaker {
     bool openDevice();
     static void fill(void* self, std::uint8_t* stream, int len);
 
+    const std::uint64_t linger_;
     std::uint32_t device_ = 0;
     bool failed_ = false;
     std::atomic<unsigned> hz_{0};

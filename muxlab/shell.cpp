@@ -9,7 +9,7 @@ namespace muxlab {
 
 std::uint8_t LastKey = 0;
 bool LeftToMenu = false;
-lab::RunTimeRandom Random;
+dos::RunTimeRandom Random;
 
 namespace {
 int graphDriver = dos::Detect; // after a failed start: its error code

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/run_random.h"
+#include "dos/run_random.h"
 
 namespace muxlab {
 
@@ -22,7 +22,7 @@ extern std::uint8_t LastKey;
 // Set when Esc left the first demonstration; the main loop then skips parts 3 and 4.
 extern bool LeftToMenu;
 // The run time's random generator: seed 0 at the program's start, reseeded only by parts 3 and 4.
-extern lab::RunTimeRandom Random;
+extern dos::RunTimeRandom Random;
 
 // The program block: start-up, title, then the menu and the parts for ever. Ends the program.
 [[noreturn]] void RunLab();
@@ -40,7 +40,7 @@ std::string NumToStr(std::int32_t n);
 
 // The menu's key loop, then parts 1 and 2.
 void MuxPart();
-// Parts 3 and 4 and the closing screen.
+// The practical's parts 3 and 4 and the closing screen.
 void ShiftPart();
 
 } // namespace muxlab

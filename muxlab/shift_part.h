@@ -1,7 +1,7 @@
 #pragma once
-// Parts 3 and 4 and the closing screen as one run of stages: each stage draws its screen, reads its
-// keys and names the stage that follows. ShiftPart (muxlab/shell.h) runs them from the part 3
-// introduction until the closing screen is left.
+// The practical's parts 3 and 4 and the closing screen as one run of stages: each stage draws its
+// screen, reads its keys and names the stage that follows. ShiftPart (muxlab/shell.h) runs them
+// from the part 3 introduction until the closing screen is left.
 namespace muxlab {
 
 enum class ShiftStage {

@@ -42,7 +42,7 @@ void FrameWait(const Animation& a) {
 } // namespace
 
 std::uint8_t RandomBit() {
-    return static_cast<std::uint8_t>(lab::N(Random.Real()));
+    return static_cast<std::uint8_t>(Random.Bit());
 }
 
 void DrawBit(int bit, int w) {

@@ -1,6 +1,5 @@
 // Task 3: after how many read periods a positive time shift comes, and its period.
 #include "dos/dos.h"
-#include "muxlab/randomize.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 #include "muxlab/shift_tasks.h"
@@ -50,9 +49,9 @@ Task3Values Task3ValuesFor(int periodUnit, int readsPerShift) {
 }
 
 Task3Values DrawTask3() {
-    Randomize();
-    const int unit = lab::N(8.0 * Random.Real() + 1.0);
-    const int reads = lab::N(6.0 * Random.Real() + 3.0);
+    Random.Randomize();
+    const int unit = dos::Round(8.0 * Random.Real() + 1.0);
+    const int reads = dos::Round(6.0 * Random.Real() + 3.0);
     return Task3ValuesFor(unit, reads);
 }
 

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "dos/dos.h"
-#include "muxlab/randomize.h"
 #include "muxlab/shell.h"
 #include "muxlab/shift_marks.h"
 #include "muxlab/shift_tasks.h"
@@ -28,9 +27,9 @@ std::int32_t ShiftCountFor(int readPeriod, int writePeriod) {
 }
 
 Task4Values DrawTask4() {
-    Randomize();
-    const int read = lab::N(12.0 * Random.Real()) * 6 + 12;
-    const int write = read - lab::N(2.0 * Random.Real() + 1.0);
+    Random.Randomize();
+    const int read = dos::Round(12.0 * Random.Real()) * 6 + 12;
+    const int write = read - dos::Round(2.0 * Random.Real() + 1.0);
     return {read, write, ShiftCountFor(read, write)};
 }
 

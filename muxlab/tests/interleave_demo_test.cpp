@@ -155,33 +155,83 @@ void ExpectPulse(const Lab& lab, int x, int baseline, int w, int bit, int colour
     }
 }
 
+// Pixels other than black in the band of `baseline` (its 35 rows up from it) from x1 to x2.
+int DrawnInBand(const Lab& lab, int baseline, int x1, int x2) {
+    int n = 0;
+    for (int y = baseline - 35; y <= baseline; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += lab.Pixel(x, y) != Black;
+    return n;
+}
+
+using Column = std::vector<std::uint8_t>; // the four streams' bits of one column
+
+Column NewestColumn() {
+    return {StreamBits[0][ColumnCount], StreamBits[1][ColumnCount], StreamBits[2][ColumnCount],
+            StreamBits[3][ColumnCount]};
+}
+
+// At a tick, `columns` holding the newest column of every tick so far: each stream shows its newest
+// bit at the left, older ones to the right in cells 2w wide, at most `shown` of them, and nothing
+// more up to `bandRight`.
+void ExpectStreams(const Lab& lab, const std::vector<Column>& columns, int w, int shown, int bandRight) {
+    const int tick = static_cast<int>(columns.size()), drawn = std::min(tick, shown);
+    for (int age = 0; age < drawn; ++age)
+        for (int s = 0; s < kStreamCount; ++s)
+            ExpectPulse(lab, kFirstWaveX + 2 * w * age, kStreamRows[s].baseline, w,
+                        columns[tick - 1 - age][s], kStreamRows[s].colour);
+    for (int s = 0; s < kStreamCount; ++s)
+        EXPECT_EQ(DrawnInBand(lab, kStreamRows[s].baseline, kFirstWaveX + 2 * w * drawn + 1, bandRight), 0)
+            << "stream " << s + 1 << ": nothing beyond its " << drawn << " bits";
+}
+
 TEST_F(DemoTest, AtEachTickTheStreamsAndTheOutputStandInTheirColoursAtTheirRows) {
-    std::vector<std::vector<std::uint8_t>> columns; // newest column last: its four bits
-    RunTicks(BitDemo, 5, Esc, [&](int tick) {
-        columns.push_back({StreamBits[0][ColumnCount], StreamBits[1][ColumnCount], StreamBits[2][ColumnCount],
-                           StreamBits[3][ColumnCount]});
+    // Nine ticks: from the seventh on the oldest column has gone.
+    std::vector<Column> columns;
+    RunTicks(BitDemo, 9, Esc, [&](int tick) {
+        columns.push_back(NewestColumn());
         SCOPED_TRACE(tick);
-        // The newest bit at the left, older ones to the right.
-        for (int age = 0; age < tick; ++age)
-            for (int s = 0; s < 4; ++s)
-                ExpectPulse(*this, 40 + 64 * age, kStreamRows[s].baseline, 32, columns[tick - 1 - age][s],
-                            kStreamRows[s].colour);
+        ExpectStreams(*this, columns, 32, 6, 488);
         // Output: under the input column 3, 4 and 5 places from the newest, its four bits in turn.
         for (int k = 3; k <= 5; ++k)
             if (tick > k)
                 for (int s = 0; s < 4; ++s)
                     ExpectPulse(*this, 40 + 64 * k + 16 * s, kOutputBaseline, 8, columns[tick - 1 - k][s],
                                 kStreamRows[s].colour);
-        const int outputPixels = [&] {
-            int n = 0;
-            for (int y = 410; y <= 445; ++y)
-                for (int x = 30; x <= 600; ++x)
-                    n += Pixel(x, y) != Black;
-            return n;
-        }();
-        EXPECT_EQ(outputPixels > 0, tick > 3) << "the output line is empty for the first three columns";
+        EXPECT_EQ(DrawnInBand(*this, kOutputBaseline, 30, 600) > 0, tick > 3)
+            << "the output line is empty for the first three columns";
+        if (tick == 9) backend.snapshot("muxlab_bit_demo_column9");
     });
-    EXPECT_EQ(columns.front(), (std::vector<std::uint8_t>{0, 0, 1, 0}));
+    EXPECT_EQ(columns.front(), (Column{0, 0, 1, 0}));
+}
+
+TEST_F(DemoTest, TheSecondDemonstrationShowsEachBlockOfEightUnderTheBitsItCarries) {
+    // Eighteen ticks: the first block from the ninth, riding along, the second from the
+    // seventeenth on, when the oldest columns go.
+    std::vector<Column> columns;
+    RunTicks(ByteDemo, 18, Esc, [&](int tick) {
+        columns.push_back(NewestColumn());
+        SCOPED_TRACE(tick);
+        ExpectStreams(*this, columns, 16, 16, 588);
+        if (tick <= 8) {
+            EXPECT_EQ(DrawnInBand(*this, kOutputBaseline, 30, 600), 0)
+                << "no output for the first eight columns";
+            return;
+        }
+        // The block of 8 bits of stream 1, then of 2, 3 and 4, 8 pixels a bit, its left edge under
+        // the newest of the eight input columns it carries, which ride one more place to the right
+        // with every tick.
+        const int shift = (tick - 9) % 8, left = 72 + 32 * shift;
+        for (int s = 0; s < kStreamCount; ++s)
+            for (int j = 0; j < 8; ++j)
+                ExpectPulse(*this, left + 64 * s + 8 * j, kOutputBaseline, 4,
+                            columns[tick - 2 - shift - j][s], kStreamRows[s].colour);
+        EXPECT_EQ(DrawnInBand(*this, kOutputBaseline, 30, left - 1) +
+                      DrawnInBand(*this, kOutputBaseline, left + 257, 600),
+                  0)
+            << "nothing of the output outside the block";
+        if (tick == 13) backend.snapshot("muxlab_byte_demo_column13");
+    });
 }
 
 TEST_F(DemoTest, TheNumeralOneIsFilledAndNothingAroundIt) {
@@ -305,15 +355,6 @@ TEST(DemoFadeTest, WhatIsDrawnBeforeAndAfterTheFadeIn) {
         EXPECT_EQ(lab.Pixel(72, 370), Red);
         EXPECT_EQ(lab.Pixel(328, 370), Red);
     }
-}
-
-TEST_F(DemoTest, SnapshotsMidRun) {
-    RunTicks(BitDemo, 9, Esc, [&](int tick) {
-        if (tick == 9) backend.snapshot("muxlab_bit_demo_column9");
-    });
-    RunTicks(ByteDemo, 13, Esc, [&](int tick) {
-        if (tick == 13) backend.snapshot("muxlab_byte_demo_column13");
-    });
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using namespace dos::keys;
 using Keys = std::vector<dos::KeyStroke>;
 
 // The code of a task whose bits are the next 32 of `r`, drawn bit j of streams 1 to 4 in turn.
-std::string Answer(lab::RunTimeRandom& r, Combining how) {
+std::string Answer(dos::RunTimeRandom& r, Combining how) {
     int bits[9][5] = {};
     for (int j = 1; j <= 8; ++j)
         for (int s = 1; s <= 4; ++s)
@@ -88,8 +88,8 @@ TEST(CombineStreamsTest, BitByBitAndByBlocks) {
     }
 }
 
-// Parts 1 and 2 from the menu, both demonstrations left at their first frame: 8 bits drawn before
-// the prompt.
+// The practical's parts 1 and 2 from the menu, both demonstrations left at their first frame: 8
+// bits drawn before the prompt.
 class TaskTest : public MuxTest {
   protected:
     TaskTest() {
@@ -124,7 +124,7 @@ class TaskTest : public MuxTest {
     std::vector<std::uint8_t> Label() const { return Region(405, 55, 630, 95); }
 
     // A copy of the program's generator as it stands after the demonstrations.
-    lab::RunTimeRandom random;
+    dos::RunTimeRandom random;
 };
 
 TEST_F(TaskTest, EntryKeysAndTheCheck) {
@@ -250,7 +250,7 @@ TEST_F(TaskTest, EscAfterAWrongAnswerGoesBackToTheSecondDemonstration) {
         Lab lab;
         lab.StartGraphics();
         lab.Press({Enter, Enter, Enter, Enter});
-        lab::RunTimeRandom r = random;
+        dos::RunTimeRandom r = random;
         const std::string t1 = Answer(r, Combining::BitByBit), t2 = Answer(r, Combining::ByBlocks);
         if (task == 1) {
             lab.backend.type(Flipped(t1, 3) + "\r");

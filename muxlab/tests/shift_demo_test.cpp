@@ -10,7 +10,7 @@ namespace {
 
 using namespace dos::keys;
 
-// Part 3 reads at x = 10 + 40 k (k = 1..15), part 4 at x = 5 + 50 k (k = 1..12).
+// In part 3 the reads stand at x = 10 + 40 k (k = 1..15), in part 4 at x = 5 + 50 k (k = 1..12).
 int ReadX(int part, int k) {
     return part == 3 ? 10 + 40 * k : 5 + 50 * k;
 }

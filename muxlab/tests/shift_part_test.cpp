@@ -163,7 +163,7 @@ TEST(ShiftFlowTest, ShiftPartReturnsFromTheClosingScreen) {
 TEST(ShiftFlowTest, TheMainLoopRunsParts3And4AfterParts1And2AndShowsTheMenuAgain) {
     Lab lab;
     lab.backend.pressAfterPolls(100, plain('a'));
-    // Parts 1 and 2: both demonstrations, then Backspace at the task prompt.
+    // Through parts 1 and 2: both demonstrations, then Backspace at the task prompt.
     lab.Press({Enter, Enter, Enter, Backspace});
     const auto a = plain('a');
     lab.Press({a, a, Enter, Backspace, a, a, Enter, Backspace, Backspace, Esc});

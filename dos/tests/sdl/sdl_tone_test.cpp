@@ -1,7 +1,8 @@
 // The speaker of the SDL backend heard through SDL's disk audio driver: each tone lasts the delays
-// between its changes to within a sample or so, however short, and after a second of silence the
+// between its changes to within a sample or so, however short, and after its linger of silence the
 // device is closed, so that waiting costs the audio side no wake-ups. The program's clock is real
-// here: the test takes about twelve seconds, ten of them the wait.
+// here; the speaker lingers a tenth of a second instead of the programs' second, and the waits for
+// its close scale with that, so that the test takes well under a second.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::uint64_t kMs = 1'000'000;
 constexpr double kSamplesPerMs = 44.1;
+// Every silence before the last is well within the linger, so the device stays open until then.
+constexpr std::uint64_t kLinger = 100 * kMs;
 
 std::vector<std::int16_t> ReadSamples(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -53,22 +56,23 @@ TEST(SdlToneTest, TicksAndTonesLastTheirDelaysAndSilenceClosesTheDevice) {
     setenv("SDL_DISKAUDIODELAY", "3", 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     {
-        SdlBackend backend("sdl_tone_test");
+        SdlBackend backend("sdl_tone_test", kLinger);
         ASSERT_TRUE(backend.openDisplay());
         for (int k = 0; k < 20; ++k) {
             backend.tone(500);
             backend.delay(1 * kMs);
             backend.tone(0);
-            backend.delay(22 * kMs);
+            backend.delay(5 * kMs);
         }
-        backend.delay(100 * kMs);
+        backend.delay(20 * kMs);
         backend.tone(1000);
         backend.delay(100 * kMs);
         backend.tone(0);
-        // The device closes a second after the last tone; what it wrote is there from then on.
-        backend.delay(1500 * kMs);
+        // The device closes one linger after the last tone; what it wrote is there from then on. Open,
+        // it would write a buffer every 3 ms of the wait after that.
+        backend.delay(kLinger * 3 / 2);
         const auto written = std::filesystem::file_size(file);
-        backend.delay(10'000 * kMs);
+        backend.delay(kLinger);
         EXPECT_EQ(std::filesystem::file_size(file), written) << "the closed device wrote nothing more";
     }
     const auto lengths = SoundLengths(ReadSamples(file));
