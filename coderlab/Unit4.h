@@ -1,7 +1,7 @@
 #pragma once
 // The entry test: an intro page, ten questions (four from the theory pool, two computed, four
 // answered by digits) and the result page with the way on to the demonstration and the repeat.
-#include "coderlab/test_window.h"
+#include "coderlab/quiz_window.h"
 
 #include <span>
 
@@ -11,7 +11,7 @@ class NumericEdit;
 
 namespace coderlab {
 
-class TForm4 : public TestWindow {
+class TForm4 : public QuizWindow {
     Q_OBJECT
   public:
     TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random);

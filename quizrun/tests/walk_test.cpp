@@ -5,7 +5,7 @@
 #include "forms/tests/layout_check.h"
 #include "quizrun/MainForm.h"
 #include "quizrun/Unit3.h"
-#include "quizrun/startup.h"
+#include "quizrun/program.h"
 
 #include <QApplication>
 #include <QDir>
