@@ -2,6 +2,7 @@
 // The coder demonstration: the weighing coder codes a value drawn at random, half a clock per press
 // of "Далее>>", and the labels over its block diagram show what its registers hold after each press.
 #include "coderlab/model/weighing_coder.h"
+#include "coderlab/pictures/diagram_numbers.h"
 #include "common/fresh_random.h"
 #include "forms/form.h"
 #include "forms/layout.h"
@@ -50,7 +51,7 @@ class TForm5 : public forms::Form {
     void SetText(int label, const QString& text);
 
     lab::RandomGenerator& random_;
-    std::array<QLabel*, 54> labels_{};
+    std::array<QLabel*, pictures::kNumberEnd> labels_{};
     std::int32_t DemoValue_ = 0;
     int DemoStep_ = 0;
     WeighingCoder coder_;
