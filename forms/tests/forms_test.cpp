@@ -1,6 +1,7 @@
 #include "forms/dialogs.h"
 #include "forms/file_errors.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "forms/link_label.h"
 
 #include <QLineEdit>
@@ -8,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace forms;
 
@@ -79,13 +83,13 @@ TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
     Counting two;
     one.setFixedFrame("one", 100, 100);
     two.setFixedFrame("two", 100, 100);
+    (new LinkLabel("Далее >>", &one))->setObjectName("Link");
     int followed = 0;
     one.setLink("Link", [&] {
         ++followed;
         one.goOn(&two);
     });
     one.showActivated();
-    one.followLink("Other"); // nothing wired: nothing happens
     EXPECT_EQ(followed, 0);
     one.followLink("Link");
     EXPECT_EQ(followed, 1);
@@ -95,6 +99,45 @@ TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
     two.hide();
     two.show();
     EXPECT_EQ(two.log.size(), 2u);
+}
+
+// A misspelt name fails loudly, naming the window and the control: a link wired to a name that no
+// control of the window has, a link followed that nothing wired (a control or not), a control
+// fetched that the layout lacks or holds as another kind. The layout may stand in a client area.
+TEST(Form, MisspeltLinksAndFetchesThrowNamingTheWindowAndTheControl) {
+    // clang-format off
+    constexpr Control kTable[] = {
+        {"RzURLLabel1", Kind::Link,   "", 10, 10,  0,  0, "Далее >>", {}, kBlack,    Shown, Enabled, NoTab},
+        {"Button1",     Kind::Button, "", 10, 40, 75, 25, "OK",       {}, kPlatform, Shown, Enabled, 0},
+    };
+    // clang-format on
+    Form w;
+    w.setObjectName("Form5");
+    const Controls c = buildControls(new QWidget(&w), kTable);
+    int followed = 0;
+    w.setLink("RzURLLabel1", [&] { ++followed; });
+    w.followLink("RzURLLabel1");
+    EXPECT_EQ(followed, 1);
+
+    const auto fault = [](const std::function<void()>& act) -> std::string {
+        try {
+            act();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(fault([&] { w.setLink("RzURLLabel2", [&] { ++followed; }); }),
+              "window Form5, control RzURLLabel2: no such control to link");
+    EXPECT_EQ(fault([&] { w.followLink("RzURLLabel2"); }),
+              "window Form5, control RzURLLabel2: a link that nothing is wired to");
+    EXPECT_EQ(fault([&] { w.followLink("Button1"); }),
+              "window Form5, control Button1: a link that nothing is wired to");
+    EXPECT_EQ(fault([&] { c.get<QWidget>("Label1"); }),
+              "window Form5, control Label1: none of that kind in the layout");
+    EXPECT_EQ(fault([&] { c.get<QPushButton>("RzURLLabel1"); }),
+              "window Form5, control RzURLLabel1: none of that kind in the layout");
+    EXPECT_EQ(followed, 1);
 }
 
 // A window given by its outer size: once a window manager has framed it, the frame has that size;

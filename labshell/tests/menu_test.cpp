@@ -79,7 +79,10 @@ TEST_F(Menu, CountsKnowledgeChecksAndStartsEachProgramByName) {
     EXPECT_EQ(menu.kol_zapuskov, 3);
     menu.Button2->click();
     menu.Button3->click();
-    menu.Button1->click(); // the theory window is not there yet: nothing happens
+    int theory = 0; // "Теория" follows its link and starts no program
+    menu.setLink("Button1", [&] { ++theory; });
+    menu.Button1->click();
+    EXPECT_EQ(theory, 1);
     EXPECT_EQ(starts,
               (std::vector<std::string>{"test.exe", "test.exe", "test.exe", "dopusk.exe", "praktik.exe"}));
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{3, 0, 0, 0}));
