@@ -4,13 +4,16 @@
 #include "forms/layout.h"
 #include "forms/link_label.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace forms;
@@ -140,18 +143,41 @@ TEST(Form, MisspeltLinksAndFetchesThrowNamingTheWindowAndTheControl) {
     EXPECT_EQ(followed, 1);
 }
 
-// A window given by its outer size: once a window manager has framed it, the frame has that size;
-// where no frame can be known (no window manager, the offscreen platform) the usual frame is assumed.
+namespace {
+
+// Whether the platform frames the windows: under X only a window manager does, which announces
+// itself on the root window (asked of xprop); the offscreen platform (a frame of its own, known at
+// once) and the others always do. Nothing where that cannot be told.
+std::optional<bool> windowsAreFramed() {
+    if (QGuiApplication::platformName() != u"xcb") return true;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    if (!xprop.waitForFinished() || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
+        return std::nullopt;
+    return xprop.readAllStandardOutput().contains("window id");
+}
+
+} // namespace
+
+// A window given by its outer size: once the platform has framed it, the frame has that size;
+// where no frame comes (X without a window manager) the usual frame is assumed.
 TEST(Form, SizeableFrameTakesItsOuterSize) {
+    const std::optional<bool> framed = windowsAreFramed();
+    if (!framed) GTEST_SKIP() << "whether a window manager runs cannot be told without xprop";
     Form w;
     w.setSizeableFrame("outer", 585, 260, 405, 327);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(200); // the window manager's frame arrives after the window is mapped
-    if (w.frameGeometry().size() != w.size())
-        EXPECT_EQ(w.frameGeometry().size(), QSize(585, 260));
-    else
+    if (*framed) {
+        // The frame arrives after the window is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() == QSize(585, 260); }))
+            << "outer size " << w.frameGeometry().width() << " x " << w.frameGeometry().height();
+        EXPECT_NE(w.size(), w.frameGeometry().size());
+    } else {
+        EXPECT_EQ(w.frameGeometry(), w.geometry());
         EXPECT_EQ(w.size(), QSize(585 - kFrameWidth, 260 - kFrameHeight));
+    }
 }
 
 TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {
