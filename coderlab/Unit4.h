@@ -3,8 +3,6 @@
 // answered by digits) and the result page with the way on to the demonstration and the repeat.
 #include "coderlab/quiz_window.h"
 
-#include <span>
-
 namespace forms {
 class NumericEdit;
 } // namespace forms
@@ -15,7 +13,6 @@ class TForm4 : public QuizWindow {
     Q_OBJECT
   public:
     TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3;
     forms::LinkLabel *RzURLLabel1, *RzURLLabel3;

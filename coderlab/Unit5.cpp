@@ -99,10 +99,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm5::layout() {
-    return kLayout;
-}
-
 TForm5::TForm5(lab::RandomGenerator& random) : random_(random) {
     setObjectName("Form5");
     setFixedFrame(QStringLiteral("Демонстрация работы нелинейного кодера"), 604, 523);

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 class QLabel;
 class QPushButton;
@@ -23,7 +22,6 @@ class TForm5 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm5(lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label34;
     QLabel *Image1, *Image2, *Image3, *Image4, *Image5; // the diagram; open and closed switches

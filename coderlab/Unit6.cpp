@@ -111,10 +111,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm6::layout() {
-    return kLayout;
-}
-
 TForm6::TForm6(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     setObjectName("Form6");
     setFixedFrame(QStringLiteral("Практика кодирования"), 604, 524);

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
 
 class QLabel;
 class QPushButton;
@@ -27,7 +26,6 @@ class TForm6 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm6(forms::Dialogs& dialogs);
-    static std::span<const forms::Control> layout();
 
     // The text of the value to be coded, as it stands when read; the program block hands it over.
     std::function<QString()> ValueText;

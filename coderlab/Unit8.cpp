@@ -44,10 +44,6 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm8::layout() {
-    return kLayout;
-}
-
 TForm8::TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random) : QuizWindow(dialogs, random) {
     setObjectName("Form8");
     setFixedFrame(QStringLiteral("Итоговый тест"), 578, 359);

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <functional>
-#include <span>
 
 namespace coderlab {
 
@@ -16,7 +15,6 @@ class TForm8 : public QuizWindow {
     Q_OBJECT
   public:
     TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     // The registered students' names as they stand at the moment of reading (the second may be
     // empty); the program block hands it over.

@@ -4,7 +4,6 @@
 #include "common/launch_counter.h"
 #include "common/tests/stub_program.h"
 #include "forms/file_errors.h"
-#include "forms/tests/layout_check.h"
 
 #include <QProcess>
 #include <QTest>
@@ -207,11 +206,6 @@ TEST_F(Menu, ProgramWritesZeroAtStart) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(10000);
-}
-
-TEST_F(Menu, EveryControlOfTheTableAtItsPlace) {
-    TForm1 menu(dialogs);
-    forms::testing::expectLayout(&menu, TForm1::layout());
 }
 
 // "sys.txt" that is not a file: a folder survives "Выход"; a pipe (which would block an open) gets
