@@ -25,10 +25,6 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm1::layout() {
-    return kLayout;
-}
-
 TForm1::TForm1() {
     setObjectName("Form1");
     setFixedFrame(QStringLiteral("Лабораторно-практическое занятие \"Изучение работы нелинейного кодера\""),

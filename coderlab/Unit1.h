@@ -3,8 +3,6 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
-#include <span>
-
 class QLabel;
 namespace forms {
 class LinkLabel;
@@ -16,7 +14,6 @@ class TForm1 : public forms::Form {
     Q_OBJECT
   public:
     TForm1();
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
     forms::LinkLabel* RzURLLabel1;

@@ -24,10 +24,6 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm2::layout() {
-    return kLayout;
-}
-
 TForm2::TForm2() {
     setObjectName("Form2");
     setFixedFrame(QStringLiteral("Порядок выполнения работы:"), 344, 223);

@@ -40,10 +40,6 @@ QLabel* figure(const Controls& c, const char* name, const QImage& picture) {
 
 } // namespace
 
-std::span<const Control> TForm3::layout() {
-    return kLayout;
-}
-
 TForm3::TForm3() {
     setObjectName("Form3");
     setFixedFrame(QStringLiteral("Просмотр теории"), 590, 441);

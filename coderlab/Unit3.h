@@ -3,8 +3,6 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
-#include <span>
-
 class QLabel;
 
 namespace forms {
@@ -19,7 +17,6 @@ class TForm3 : public forms::Form {
     Q_OBJECT
   public:
     TForm3();
-    static std::span<const forms::Control> layout();
 
     forms::ScrollBox* ScrollBox1;
     forms::RichEdit* RzRichEdit1;

@@ -46,11 +46,7 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm4::layout() {
-    return kLayout;
-}
-
-TForm4::TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random) : TestWindow(dialogs, random) {
+TForm4::TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random) : QuizWindow(dialogs, random) {
     setObjectName("Form4");
     setFixedFrame(QStringLiteral("Вводный тест"), 578, 358);
     const Controls c = buildControls(this, kLayout);

@@ -1,9 +1,7 @@
 #pragma once
 // The entry test: an intro page, ten questions (four from the theory pool, two computed, four
 // answered by digits) and the result page with the way on to the demonstration and the repeat.
-#include "coderlab/test_window.h"
-
-#include <span>
+#include "coderlab/quiz_window.h"
 
 namespace forms {
 class NumericEdit;
@@ -11,11 +9,10 @@ class NumericEdit;
 
 namespace coderlab {
 
-class TForm4 : public TestWindow {
+class TForm4 : public QuizWindow {
     Q_OBJECT
   public:
     TForm4(forms::Dialogs& dialogs, lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3;
     forms::LinkLabel *RzURLLabel1, *RzURLLabel3;

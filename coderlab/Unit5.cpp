@@ -13,8 +13,11 @@ namespace coderlab {
 namespace {
 
 using forms::Kind, forms::kPlatform, forms::kBlack, forms::Shown, forms::Hidden, forms::Enabled, forms::NoTab;
+using pictures::kGen1Key, pictures::kSign, pictures::kComparator, pictures::kGen2Key, pictures::kSelect,
+    pictures::kRowLength, pictures::kCodeBits;
 
-constexpr int kUet = 2, kGen1Key = 3, kSign = 14, kComparator = 22, kGen2Key = 23, kSelect = 43;
+// Uэт's label, numbered with the diagram's.
+constexpr int kUet = 2;
 
 // The value is drawn over -2000..2000.
 constexpr std::int32_t kValueRange = 4001, kValueOffset = 2000;
@@ -96,10 +99,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm5::layout() {
-    return kLayout;
-}
-
 TForm5::TForm5(lab::RandomGenerator& random) : random_(random) {
     setObjectName("Form5");
     setFixedFrame(QStringLiteral("Демонстрация работы нелинейного кодера"), 604, 523);
@@ -112,9 +111,8 @@ TForm5::TForm5(lab::RandomGenerator& random) : random_(random) {
     Image5 = c.get<QLabel>("Image5");
     Label1 = c.get<QLabel>("Label1");
     Label34 = c.get<QLabel>("Label34");
-    for (int n = kUet; n <= kSelect + 10; ++n)
-        if (n <= kGen2Key + 10 || n >= kSelect)
-            labels_[n] = c.get<QLabel>(QStringLiteral("Label%1").arg(n).toUtf8().constData());
+    labels_ = pictures::NumberedControls<QLabel>(c, "Label");
+    labels_[kUet] = c.get<QLabel>("Label2");
     LMDButton2 = c.get<QPushButton>("LMDButton2");
     RzURLLabel1 = c.get<forms::LinkLabel>("RzURLLabel1");
     connect(LMDButton2, &QPushButton::clicked, this, &TForm5::LMDButton2Click);
@@ -151,14 +149,14 @@ void TForm5::ShowImage(const CoderImage& image) {
     (positive ? Image4 : Image2)->hide();
     (positive ? Image5 : Image3)->show();
     const int activeKey = positive ? kGen2Key : kGen1Key, otherKey = positive ? kGen1Key : kGen2Key;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kRowLength; ++i) {
         const QString on = image.referenceOn(ReferenceWeights[i]) ? QStringLiteral("1") : QStringLiteral("0");
         SetText(activeKey + i, on);
         SetText(kSelect + i, on);
         Label(activeKey + i)->show();
         Label(otherKey + i)->hide();
     }
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kCodeBits; ++k)
         SetText(kSign + k, QString(QChar::fromLatin1(image.digits[k])));
     SetText(kUet, QString::number(image.uet));
     // The comparator speaks at the start of a clock only; hidden, it keeps its text.
@@ -169,13 +167,13 @@ void TForm5::ShowImage(const CoderImage& image) {
 void TForm5::Restart() {
     DrawValue();
     DemoStep_ = 0;
-    for (int n = kUet; n <= kSelect + 10; ++n)
+    for (int n = 0; n < pictures::kNumberEnd; ++n)
         if (labels_[n] && n != kComparator) SetText(n, QStringLiteral("0"));
     Image3->hide();
     Image5->hide();
     Image2->show();
     Image4->show();
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kRowLength; ++i) {
         Label(kGen1Key + i)->show();
         Label(kGen2Key + i)->show();
     }

@@ -2,13 +2,13 @@
 // The coder demonstration: the weighing coder codes a value drawn at random, half a clock per press
 // of "Далее>>", and the labels over its block diagram show what its registers hold after each press.
 #include "coderlab/model/weighing_coder.h"
+#include "coderlab/pictures/diagram_numbers.h"
 #include "common/fresh_random.h"
 #include "forms/form.h"
 #include "forms/layout.h"
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 class QLabel;
 class QPushButton;
@@ -22,7 +22,6 @@ class TForm5 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm5(lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label34;
     QLabel *Image1, *Image2, *Image3, *Image4, *Image5; // the diagram; open and closed switches
@@ -50,7 +49,7 @@ class TForm5 : public forms::Form {
     void SetText(int label, const QString& text);
 
     lab::RandomGenerator& random_;
-    std::array<QLabel*, 54> labels_{};
+    std::array<QLabel*, pictures::kNumberEnd> labels_{};
     std::int32_t DemoValue_ = 0;
     int DemoStep_ = 0;
     WeighingCoder coder_;

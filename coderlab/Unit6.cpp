@@ -21,7 +21,8 @@ namespace {
 
 using forms::ColorState, forms::setCaption;
 
-constexpr int kGen1Key = 3, kGen2Key = 23, kSelect = 43, kSign = 14, kComparator = 22;
+using pictures::kGen1Key, pictures::kSign, pictures::kComparator, pictures::kGen2Key, pictures::kSelect,
+    pictures::kRowLength, pictures::kCodeBits;
 
 // What the caption speaks of while phase 2..16 is to be entered; phase 1's caption names the value.
 constexpr ClockTopic kAwaitedTopics[] = {
@@ -110,10 +111,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm6::layout() {
-    return kLayout;
-}
-
 TForm6::TForm6(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     setObjectName("Form6");
     setFixedFrame(QStringLiteral("Практика кодирования"), 604, 524);
@@ -131,19 +128,17 @@ TForm6::TForm6(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     Label1 = c.get<QLabel>("Label1");
     Label2 = c.get<QLabel>("Label2");
     Label3 = c.get<QLabel>("Label3");
-    for (int n = kGen1Key; n <= kSelect + 10; ++n)
-        if (n <= kGen2Key + 10 || n >= kSelect)
-            edits_[n] = c.get<forms::DigitBox>(QStringLiteral("Edit%1").arg(n).toUtf8().constData());
+    edits_ = pictures::NumberedControls<forms::DigitBox>(c, "Edit");
     RxCalcEdit1 = c.get<forms::NumericEdit>("RxCalcEdit1");
     LMDButton1 = c.get<QPushButton>("LMDButton1");
     RzURLLabel1 = c.get<forms::LinkLabel>("RzURLLabel1");
     RzURLLabel2 = c.get<forms::LinkLabel>("RzURLLabel2");
 
-    for (int n = kSign; n <= 21; ++n) {
+    for (int n = kSign; n < kSign + kCodeBits; ++n) {
         forms::onKeyDown(Edit(n), [this] { Edit14KeyDown(); });
         forms::onDoubleClick(Edit(n), [this] { Edit14DblClick(); });
     }
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kRowLength; ++i) {
         forms::onKeyDown(Edit(kSelect + i), [this] { Edit43KeyDown(); });
         forms::onDoubleClick(Edit(kSelect + i), [this] { Edit43DblClick(); });
         connect(Edit(kSelect + i), &QLineEdit::textChanged, this, [this, i] { Edit43Change(i); });
@@ -172,13 +167,13 @@ void TForm6::Reset() {
     ErrorCount_ = 0;
     Label3->hide();
     LMDLight1->show();
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kRowLength; ++i)
         Edit(kGen1Key + i)->setText(QStringLiteral("0"));
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kRowLength; ++i)
         Edit(kGen2Key + i)->setText(QStringLiteral("0"));
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < kRowLength; ++i)
         Edit(kSelect + i)->setText(QStringLiteral("0"));
-    for (int n = kSign; n <= 21; ++n)
+    for (int n = kSign; n < kSign + kCodeBits; ++n)
         Edit(n)->setText(QStringLiteral("0"));
 }
 
@@ -220,12 +215,12 @@ void TForm6::LMDButton1Click() {
         const bool positive = image.active == Side::Positive;
         (positive ? Image4 : Image2)->hide();
         (positive ? Image5 : Image3)->show();
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < kRowLength; ++i) {
             Edit(kGen2Key + i)->setVisible(positive);
             Edit(kGen1Key + i)->setVisible(!positive);
         }
     }
-    if (p == 2) Edit(15)->setText(QStringLiteral("0"));
+    if (p == 2) Edit(kSign + 1)->setText(QStringLiteral("0"));
     setCaption(Label1, PhaseCaption(p + 1));
     // An end phase, which comes next after a start phase, has no comparator entry.
     Edit(kComparator)->setVisible(p % 2 == 0);
@@ -233,12 +228,12 @@ void TForm6::LMDButton1Click() {
 }
 
 void TForm6::ShowEntryBoxes(bool shown) {
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kRowLength; ++i) {
         Edit(kGen1Key + i)->setVisible(shown);
         Edit(kGen2Key + i)->setVisible(shown);
         Edit(kSelect + i)->setVisible(shown);
     }
-    for (int n = kSign; n <= 21; ++n)
+    for (int n = kSign; n < kSign + kCodeBits; ++n)
         Edit(n)->setVisible(shown);
 }
 

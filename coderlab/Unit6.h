@@ -2,6 +2,7 @@
 // The coding practice: the student codes the value typed in the value entry clock by clock, filling
 // in the boxes laid over the coder's block diagram; each press of "Далее >>" judges one phase.
 #include "coderlab/model/weighing_coder.h"
+#include "coderlab/pictures/diagram_numbers.h"
 #include "forms/dialogs.h"
 #include "forms/form.h"
 #include "forms/layout.h"
@@ -9,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +26,6 @@ class TForm6 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm6(forms::Dialogs& dialogs);
-    static std::span<const forms::Control> layout();
 
     // The text of the value to be coded, as it stands when read; the program block hands it over.
     std::function<QString()> ValueText;
@@ -72,7 +71,7 @@ class TForm6 : public forms::Form {
     bool Lit(const forms::Lamp* lamp) const;
 
     forms::Dialogs& dialogs_;
-    std::array<forms::DigitBox*, 54> edits_{};
+    std::array<forms::DigitBox*, pictures::kNumberEnd> edits_{};
     std::int32_t SampleValue_ = 0;
     int PracticeStep_ = 0;
     int ErrorCount_ = 0;

@@ -23,10 +23,6 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm7::layout() {
-    return kLayout;
-}
-
 TForm7::TForm7() {
     setObjectName("Form7");
     setFixedFrame(QStringLiteral("Регистрация"), 414, 170);

@@ -3,8 +3,6 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
-#include <span>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +13,6 @@ class TForm7 : public forms::Form {
     Q_OBJECT
   public:
     TForm7();
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2, *Label3;
     QLineEdit *Edit1, *Edit2;

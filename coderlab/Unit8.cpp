@@ -44,11 +44,7 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm8::layout() {
-    return kLayout;
-}
-
-TForm8::TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random) : TestWindow(dialogs, random) {
+TForm8::TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random) : QuizWindow(dialogs, random) {
     setObjectName("Form8");
     setFixedFrame(QStringLiteral("Итоговый тест"), 578, 359);
     const Controls c = buildControls(this, kLayout);

@@ -2,21 +2,19 @@
 // The final test: ten questions (two on the blocks answered in words, seven answered by digits, one
 // on the order of the blocks) and the result page with the registered students' names and the
 // repeat.
-#include "coderlab/test_window.h"
+#include "coderlab/quiz_window.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
-#include <span>
 
 namespace coderlab {
 
-class TForm8 : public TestWindow {
+class TForm8 : public QuizWindow {
     Q_OBJECT
   public:
     TForm8(forms::Dialogs& dialogs, lab::RandomGenerator& random);
-    static std::span<const forms::Control> layout();
 
     // The registered students' names as they stand at the moment of reading (the second may be
     // empty); the program block hands it over.

@@ -23,10 +23,6 @@ constexpr Control kLayout[] = {
 
 } // namespace
 
-std::span<const Control> TForm9::layout() {
-    return kLayout;
-}
-
 TForm9::TForm9(forms::Dialogs& dialogs) : dialogs_(dialogs) {
     setObjectName("Form9");
     setSizeableFrame(QStringLiteral("Практика кодирования"), 585, 260, 405, 327);

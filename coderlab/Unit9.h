@@ -4,8 +4,6 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 
-#include <span>
-
 class QLabel;
 class QLineEdit;
 namespace forms {
@@ -18,7 +16,6 @@ class TForm9 : public forms::Form {
     Q_OBJECT
   public:
     explicit TForm9(forms::Dialogs& dialogs);
-    static std::span<const forms::Control> layout();
 
     QLabel *Label1, *Label2;
     QLineEdit* Edit1;

@@ -39,12 +39,4 @@ void DigitBox::paintEvent(QPaintEvent* e) {
     p.drawText(rect(), Qt::AlignCenter, QStringLiteral("_"));
 }
 
-DigitBox* makeDigitBox(QWidget* parent, const QString& objectName, int x, int y, const QString& text) {
-    auto* b = new DigitBox(parent);
-    b->setObjectName(objectName);
-    b->setGeometry(x, y, 13, 21);
-    b->setText(text);
-    return b;
-}
-
 } // namespace forms

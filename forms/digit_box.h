@@ -17,8 +17,4 @@ class DigitBox : public QLineEdit {
     void paintEvent(QPaintEvent* e) override;
 };
 
-// A box of 13 x 21 pixels placed by its top-left corner, holding `text`.
-DigitBox* makeDigitBox(QWidget* parent, const QString& objectName, int x, int y,
-                       const QString& text = QStringLiteral("0"));
-
 } // namespace forms

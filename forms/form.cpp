@@ -1,10 +1,14 @@
 #include "forms/form.h"
 
+#include "forms/layout.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
+
+#include <stdexcept>
 
 namespace forms {
 
@@ -131,12 +135,16 @@ void Form::handActivationBack() {
 }
 
 void Form::setLink(const QString& control, std::function<void()> go) {
+    if (!findChild<QWidget*>(control))
+        throw std::logic_error(windowFault(this, control, "no such control to link"));
     links_[control] = std::move(go);
 }
 
 void Form::followLink(const QString& control) {
     const auto it = links_.find(control);
-    if (it != links_.end() && it->second) it->second();
+    if (it == links_.end() || !it->second)
+        throw std::logic_error(windowFault(this, control, "a link that nothing is wired to"));
+    it->second();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

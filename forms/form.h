@@ -32,7 +32,9 @@ class Form : public QWidget {
     void showModal();
 
     // What following the link `control` of this window does; the program block wires the links
-    // (a window knows no other window). A link with nothing wired does nothing.
+    // (a window knows no other window). Wiring a name that is no control of the window, and
+    // following a link that nothing wired, are errors of the program: each throws a
+    // std::logic_error that names the window and the control.
     void setLink(const QString& control, std::function<void()> go);
     void followLink(const QString& control);
 

@@ -13,11 +13,4 @@ void Lamp::paintEvent(QPaintEvent*) {
     QPainter(this).fillRect(rect(), light_);
 }
 
-Lamp* makeLamp(QWidget* parent, const QString& objectName, const QColor& light, QRect place) {
-    auto* l = new Lamp(light, parent);
-    l->setObjectName(objectName);
-    l->setGeometry(place);
-    return l;
-}
-
 } // namespace forms

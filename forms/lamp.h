@@ -18,6 +18,4 @@ class Lamp : public QWidget {
     QColor light_;
 };
 
-Lamp* makeLamp(QWidget* parent, const QString& objectName, const QColor& light, QRect place);
-
 } // namespace forms

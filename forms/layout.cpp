@@ -136,6 +136,11 @@ void place(QWidget* w, const Control& c) {
 
 } // namespace
 
+std::string windowFault(const QWidget* w, const QString& control, const char* what) {
+    return "window " + w->window()->objectName().toStdString() + ", control " + control.toStdString() + ": " +
+           what;
+}
+
 Controls buildControls(QWidget* root, std::span<const Control> table) {
     std::map<std::string, QWidget*> byName; // the widget that holds a row's own rows
     std::vector<ScrollBox*> boxes;

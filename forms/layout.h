@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace forms {
 
@@ -62,6 +63,10 @@ struct Control {
     int tabIndex; // order among the tab stops of the same parent; NoTab for none
 };
 
+// The text of an error about the control `control` of the window that holds `w`: the window's
+// name and the control's, then `what` is wrong.
+std::string windowFault(const QWidget* w, const QString& control, const char* what);
+
 // The controls built from one table, found by name.
 class Controls {
   public:
@@ -69,7 +74,9 @@ class Controls {
 
     template <class T> T* get(const char* name) const {
         T* w = root_->findChild<T*>(QString::fromUtf8(name));
-        if (!w) throw std::logic_error(std::string("layout has no control ") + name + " of that kind");
+        if (!w)
+            throw std::logic_error(
+                windowFault(root_, QString::fromUtf8(name), "none of that kind in the layout"));
         return w;
     }
     QWidget* operator[](const char* name) const { return get<QWidget>(name); }

@@ -29,11 +29,4 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (click && isEnabled()) emit clicked();
 }
 
-LinkLabel* makeLink(QWidget* parent, const QString& objectName, const QString& text, int x, int y) {
-    auto* l = new LinkLabel(text, parent);
-    l->setObjectName(objectName);
-    l->move(x, y);
-    return l;
-}
-
 } // namespace forms

@@ -20,7 +20,4 @@ class LinkLabel : public QLabel {
     bool pressed_ = false;
 };
 
-// A link placed by its top-left corner, named for tests and lookups.
-LinkLabel* makeLink(QWidget* parent, const QString& objectName, const QString& text, int x, int y);
-
 } // namespace forms

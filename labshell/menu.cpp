@@ -102,7 +102,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::FormShow() {
-    followLink("FormShow");
+    if (showAbout) showAbout();
 }
 
 } // namespace labshell

@@ -33,6 +33,8 @@ class TForm1 : public forms::Form {
     std::function<void(const std::string& name)> startProgram;
     // Ends the process at once with exit code 0, running no close handler and no exit handler.
     std::function<void()> exitProcess;
+    // Shows the about window over the menu; the program block hands it over.
+    std::function<void()> showAbout;
 
     void FormCreate();
     // Shows the theory window (wired by the program block).
@@ -42,7 +44,7 @@ class TForm1 : public forms::Form {
     void Button4Click();
     void Button5Click();
     void FormClose();
-    // Shows the about window over the menu (wired by the program block).
+    // Shows the about window over the menu (showAbout).
     void FormShow() override;
 
   private:

@@ -46,11 +46,11 @@ LabShell::LabShell(forms::Dialogs& dialogs, const QString& programFolder)
     Form3 = (w.f3 = std::make_unique<TForm3>()).get();
     Form4 = (w.f4 = std::make_unique<TForm4>()).get();
 
-    // What each link shows.
+    // What each link shows, and the about window that the menu's show brings up.
     Form1->setLink("Button1", [this] { showTheory(Form2); });
-    Form1->setLink("FormShow", [this] { Form3->showActivated(); });
     Form2->setLink("Button2", [this] { Form4->showModal(); });
     Form3->setLink("Button1", [this] { Form1->showActivated(); });
+    Form1->showAbout = [this] { Form3->showActivated(); };
 
     // The main window's close ends the program, whatever other window is open.
     Form1->onClose = [this, close = Form1->onClose] {

@@ -50,10 +50,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm1::layout() {
-    return kLayout;
-}
-
 TForm1::TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<void(int)> endProgram)
     : dialogs_(dialogs), random_(std::move(clock)), endProgram_(std::move(endProgram)) {
     setObjectName(QStringLiteral("Form1"));

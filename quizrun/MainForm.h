@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <vector>
 
 namespace quizrun {
@@ -30,7 +29,6 @@ class TForm1 : public forms::Form {
     TForm1(forms::Dialogs& dialogs, lab::ClockSource clock, std::function<void(int)> endProgram);
 
     // The controls of the client area below the menu bar.
-    static std::span<const forms::Control> layout();
 
     // The side window shown while a test runs.
     void setSideWindow(QWidget* side) { Form3 = side; }

@@ -14,10 +14,6 @@ constexpr forms::Control kLayout[] = {
 
 } // namespace
 
-std::span<const forms::Control> TForm3::layout() {
-    return kLayout;
-}
-
 TForm3::TForm3(QWidget* quizWindow, const QString& page) : quizWindow_(quizWindow) {
     setObjectName(QStringLiteral("Form3"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -4,8 +4,6 @@
 #include "forms/layout.h"
 #include "forms/page_view.h"
 
-#include <span>
-
 namespace quizrun {
 
 class TForm3 : public forms::Form {
@@ -14,7 +12,6 @@ class TForm3 : public forms::Form {
     // Loads `page` (a full path) at once; each show places the window 180 pixels left of `quizWindow`,
     // level with its top.
     TForm3(QWidget* quizWindow, const QString& page);
-    static std::span<const forms::Control> layout();
 
     forms::PageView* WebBrowser1;
 

@@ -2,7 +2,7 @@
 #include "forms/dialogs.h"
 #include "forms/ui_font.h"
 #include "quizrun/password_path.h"
-#include "quizrun/startup.h"
+#include "quizrun/program.h"
 
 #include <QApplication>
 

@@ -1,6 +1,7 @@
 #include "coderlab/model/practice_checks.h"
 
 #include "coderlab/model/segment_table.h"
+#include "coderlab/pictures/diagram_numbers.h"
 
 #include <cassert>
 
@@ -87,15 +88,16 @@ std::vector<Check> PhaseChecks(const WeighingCoder& after, const CoderImage& img
 int BoxNumber(const Check& check, Side active) {
     switch (check.kind) {
     case BoxKind::Sign:
-        return 14;
+        return pictures::kSign;
     case BoxKind::Comparator:
-        return 22;
+        return pictures::kComparator;
     case BoxKind::CodeBit:
-        return 13 + check.index;
+        return pictures::kSign - 1 + check.index;
     case BoxKind::Key:
-        return (active == Side::Positive ? 23 : 3) + weightIndex(check.index);
+        return (active == Side::Positive ? pictures::kGen2Key : pictures::kGen1Key) +
+               weightIndex(check.index);
     case BoxKind::SelectOut:
-        return 43 + weightIndex(check.index);
+        return pictures::kSelect + weightIndex(check.index);
     case BoxKind::Uet:
         return 0;
     }

@@ -35,7 +35,6 @@ class WeighingCoder {
 
     std::int32_t U() const { return U_; }
     int phase() const { return phase_; }
-    double RunningRef() const { return RunningRef_; }
     double TrialRef() const { return TrialRef_; }
     // The set flag among 1024, 512, 256, 128, 64, 32 and the one shared by 16 and 0: index 0..6, or -1.
     int setSegmentFlag() const;

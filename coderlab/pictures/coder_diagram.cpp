@@ -19,7 +19,7 @@ const QColor kInk(0, 0, 0);
 constexpr std::array<int, 11> kGen1Keys{37, 56, 74, 92, 110, 128, 147, 165, 183, 201, 219};
 constexpr std::array<int, 11> kGen2Keys{278, 296, 314, 332, 350, 368, 387, 405, 423, 441, 459};
 constexpr std::array<int, 11> kSelectOuts{169, 187, 205, 223, 241, 259, 278, 296, 314, 332, 350};
-constexpr std::array<int, 7> kCodeBits{187, 214, 241, 269, 296, 323, 350};
+constexpr std::array<int, 7> kCodeBitLefts{187, 214, 241, 269, 296, 323, 350};
 constexpr int kSignBit = 126;
 constexpr int kBoxHalf = 6;
 
@@ -73,7 +73,7 @@ QImage CoderDiagram() {
         d.arrow(left + kBoxHalf, KeyBlock.top() - 1, left + kBoxHalf, Gen2.bottom() + 1);
     for (int left : kSelectOuts)
         d.arrow(left + kBoxHalf, SegmentSelect.top() - 1, left + kBoxHalf, KeyBlock.bottom() + 1);
-    for (int left : kCodeBits)
+    for (int left : kCodeBitLefts)
         d.arrow(left + kBoxHalf, CodeRegister.top() - 1, left + kBoxHalf, SegmentSelect.bottom() + 1);
 
     // The sign bit from the left side of ЦР, past its digit, up into БКЭ.

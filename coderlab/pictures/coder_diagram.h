@@ -2,10 +2,14 @@
 // The pictures of the weighing coder's block diagram, drawn here: a grey line drawing whose ground
 // is transparent, so that the window's face, and the lamps placed beneath it inside the code
 // register and the segment-select block, show through. The windows place the diagram at (8, 24).
+#include "coderlab/pictures/diagram_numbers.h"
 #include "forms/layout.h"
 
 #include <QImage>
 #include <QRect>
+
+#include <array>
+#include <string>
 
 namespace coderlab::pictures {
 
@@ -19,6 +23,16 @@ QImage ClosedSwitch();
 // Puts the diagram on the window's image control Image1 and the switches over the gaps: ГЭН1's open
 // (Image2) and closed (Image3), ГЭН2's open (Image4) and closed (Image5).
 void SetDiagramPictures(const forms::Controls& controls);
+
+// The numbered controls of the diagram in a window's table, named `stem` and the number ("Label3",
+// "Edit43"), by number; the numbers that name no control of the diagram hold nullptr.
+template <class T>
+std::array<T*, kNumberEnd> NumberedControls(const forms::Controls& controls, const std::string& stem) {
+    std::array<T*, kNumberEnd> found{};
+    for (int n = 0; n < kNumberEnd; ++n)
+        if (IsNumbered(n)) found[n] = controls.get<T>((stem + std::to_string(n)).c_str());
+    return found;
+}
 
 // Where the diagram stands in the window, and its blocks in window coordinates.
 inline constexpr QPoint kDiagramAt{8, 24};

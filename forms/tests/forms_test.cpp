@@ -1,13 +1,20 @@
 #include "forms/dialogs.h"
 #include "forms/file_errors.h"
 #include "forms/form.h"
+#include "forms/layout.h"
 #include "forms/link_label.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
 
 using namespace forms;
 
@@ -79,13 +86,13 @@ TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
     Counting two;
     one.setFixedFrame("one", 100, 100);
     two.setFixedFrame("two", 100, 100);
+    (new LinkLabel("Далее >>", &one))->setObjectName("Link");
     int followed = 0;
     one.setLink("Link", [&] {
         ++followed;
         one.goOn(&two);
     });
     one.showActivated();
-    one.followLink("Other"); // nothing wired: nothing happens
     EXPECT_EQ(followed, 0);
     one.followLink("Link");
     EXPECT_EQ(followed, 1);
@@ -97,18 +104,80 @@ TEST(Form, LinkShowRunsTheShownWindowsHandlers) {
     EXPECT_EQ(two.log.size(), 2u);
 }
 
-// A window given by its outer size: once a window manager has framed it, the frame has that size;
-// where no frame can be known (no window manager, the offscreen platform) the usual frame is assumed.
+// A misspelt name fails loudly, naming the window and the control: a link wired to a name that no
+// control of the window has, a link followed that nothing wired (a control or not), a control
+// fetched that the layout lacks or holds as another kind. The layout may stand in a client area.
+TEST(Form, MisspeltLinksAndFetchesThrowNamingTheWindowAndTheControl) {
+    // clang-format off
+    constexpr Control kTable[] = {
+        {"RzURLLabel1", Kind::Link,   "", 10, 10,  0,  0, "Далее >>", {}, kBlack,    Shown, Enabled, NoTab},
+        {"Button1",     Kind::Button, "", 10, 40, 75, 25, "OK",       {}, kPlatform, Shown, Enabled, 0},
+    };
+    // clang-format on
+    Form w;
+    w.setObjectName("Form5");
+    const Controls c = buildControls(new QWidget(&w), kTable);
+    int followed = 0;
+    w.setLink("RzURLLabel1", [&] { ++followed; });
+    w.followLink("RzURLLabel1");
+    EXPECT_EQ(followed, 1);
+
+    const auto fault = [](const std::function<void()>& act) -> std::string {
+        try {
+            act();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(fault([&] { w.setLink("RzURLLabel2", [&] { ++followed; }); }),
+              "window Form5, control RzURLLabel2: no such control to link");
+    EXPECT_EQ(fault([&] { w.followLink("RzURLLabel2"); }),
+              "window Form5, control RzURLLabel2: a link that nothing is wired to");
+    EXPECT_EQ(fault([&] { w.followLink("Button1"); }),
+              "window Form5, control Button1: a link that nothing is wired to");
+    EXPECT_EQ(fault([&] { c.get<QWidget>("Label1"); }),
+              "window Form5, control Label1: none of that kind in the layout");
+    EXPECT_EQ(fault([&] { c.get<QPushButton>("RzURLLabel1"); }),
+              "window Form5, control RzURLLabel1: none of that kind in the layout");
+    EXPECT_EQ(followed, 1);
+}
+
+namespace {
+
+// Whether the platform frames the windows: under X only a window manager does, which announces
+// itself on the root window (asked of xprop); the offscreen platform (a frame of its own, known at
+// once) and the others always do. Nothing where that cannot be told.
+std::optional<bool> windowsAreFramed() {
+    if (QGuiApplication::platformName() != u"xcb") return true;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    if (!xprop.waitForFinished() || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
+        return std::nullopt;
+    return xprop.readAllStandardOutput().contains("window id");
+}
+
+} // namespace
+
+// A window given by its outer size: once the platform has framed it, the frame has that size;
+// where no frame comes (X without a window manager) the usual frame is assumed.
 TEST(Form, SizeableFrameTakesItsOuterSize) {
+    const std::optional<bool> framed = windowsAreFramed();
+    if (!framed) GTEST_SKIP() << "whether a window manager runs cannot be told without xprop";
     Form w;
     w.setSizeableFrame("outer", 585, 260, 405, 327);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QTest::qWait(200); // the window manager's frame arrives after the window is mapped
-    if (w.frameGeometry().size() != w.size())
-        EXPECT_EQ(w.frameGeometry().size(), QSize(585, 260));
-    else
+    if (*framed) {
+        // The frame arrives after the window is mapped.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().size() == QSize(585, 260); }))
+            << "outer size " << w.frameGeometry().width() << " x " << w.frameGeometry().height();
+        EXPECT_NE(w.size(), w.frameGeometry().size());
+    } else {
+        EXPECT_EQ(w.frameGeometry(), w.geometry());
         EXPECT_EQ(w.size(), QSize(585 - kFrameWidth, 260 - kFrameHeight));
+    }
 }
 
 TEST(Form, FixedFrameHasClientSizeAndCloseRunsHandler) {

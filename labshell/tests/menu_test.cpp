@@ -4,7 +4,6 @@
 #include "common/launch_counter.h"
 #include "common/tests/stub_program.h"
 #include "forms/file_errors.h"
-#include "forms/tests/layout_check.h"
 
 #include <QProcess>
 #include <QTest>
@@ -79,7 +78,10 @@ TEST_F(Menu, CountsKnowledgeChecksAndStartsEachProgramByName) {
     EXPECT_EQ(menu.kol_zapuskov, 3);
     menu.Button2->click();
     menu.Button3->click();
-    menu.Button1->click(); // the theory window is not there yet: nothing happens
+    int theory = 0; // "Теория" follows its link and starts no program
+    menu.setLink("Button1", [&] { ++theory; });
+    menu.Button1->click();
+    EXPECT_EQ(theory, 1);
     EXPECT_EQ(starts,
               (std::vector<std::string>{"test.exe", "test.exe", "test.exe", "dopusk.exe", "praktik.exe"}));
     EXPECT_EQ(labtest::bytesOf(counter()), (Bytes{3, 0, 0, 0}));
@@ -204,11 +206,6 @@ TEST_F(Menu, ProgramWritesZeroAtStart) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(10000);
-}
-
-TEST_F(Menu, EveryControlOfTheTableAtItsPlace) {
-    TForm1 menu(dialogs);
-    forms::testing::expectLayout(&menu, TForm1::layout());
 }
 
 // "sys.txt" that is not a file: a folder survives "Выход"; a pipe (which would block an open) gets

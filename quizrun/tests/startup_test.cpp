@@ -2,7 +2,7 @@
 #include "common/codepage.h"
 #include "quizrun/MainForm.h"
 #include "quizrun/Unit3.h"
-#include "quizrun/startup.h"
+#include "quizrun/program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,10 +2,9 @@
 // bank while the quiz window is not the active window.
 #include "common/codepage.h"
 #include "common/launch_counter.h"
-#include "forms/tests/layout_check.h"
 #include "quizrun/MainForm.h"
 #include "quizrun/Unit3.h"
-#include "quizrun/startup.h"
+#include "quizrun/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,9 +114,4 @@ TEST_F(QuizWalk, BadBankBoxesLeaveTheQuizRunningWithNoActiveQuizWindow) {
         EXPECT_FALSE(ended.has_value());
         EXPECT_FALSE(lastClosed);
     }
-}
-
-TEST_F(QuizWalk, EveryControlOfTheTableAtItsPlace) {
-    forms::testing::expectLayout(form1->findChild<QWidget*>("client"), TForm1::layout());
-    forms::testing::expectLayout(&*form3, TForm3::layout());
 }

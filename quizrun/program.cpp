@@ -1,4 +1,4 @@
-#include "quizrun/startup.h"
+#include "quizrun/program.h"
 
 #include "common/codepage.h"
 #include "forms/file_errors.h"

@@ -21,10 +21,10 @@ class RadioGroup;
 
 namespace coderlab {
 
-class TestWindow : public forms::Form {
+class QuizWindow : public forms::Form {
     Q_OBJECT
   public:
-    TestWindow(forms::Dialogs& dialogs, lab::RandomGenerator& random);
+    QuizWindow(forms::Dialogs& dialogs, lab::RandomGenerator& random);
 
     QGroupBox* LMDGroupBox1;
     QPlainTextEdit* RichEdit1;

@@ -1,4 +1,4 @@
-#include "coderlab/test_window.h"
+#include "coderlab/quiz_window.h"
 
 #include "coderlab/pictures/delta_volt_mark.h"
 #include "forms/label.h"
@@ -21,10 +21,10 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-TestWindow::TestWindow(forms::Dialogs& dialogs, lab::RandomGenerator& random)
+QuizWindow::QuizWindow(forms::Dialogs& dialogs, lab::RandomGenerator& random)
     : dialogs_(dialogs), random_(random) {}
 
-void TestWindow::takeAnswerControls(const forms::Controls& c) {
+void QuizWindow::takeAnswerControls(const forms::Controls& c) {
     LMDGroupBox1 = c.get<QGroupBox>("LMDGroupBox1");
     RichEdit1 = c.get<QPlainTextEdit>("RichEdit1");
     LMDRadioGroup1 = c.get<forms::RadioGroup>("LMDRadioGroup1");
@@ -39,14 +39,14 @@ void TestWindow::takeAnswerControls(const forms::Controls& c) {
     Label6 = c.get<QLabel>("Label6");
     RzURLLabel2 = c.get<forms::LinkLabel>("RzURLLabel2");
 
-    connect(RzURLLabel2, &forms::LinkLabel::clicked, this, &TestWindow::FormShow);
-    connect(LMDButton1, &QPushButton::clicked, this, &TestWindow::LMDButton1Click);
-    connect(LMDRadioGroup1, &forms::RadioGroup::clicked, this, &TestWindow::LMDRadioGroup1Click);
+    connect(RzURLLabel2, &forms::LinkLabel::clicked, this, &QuizWindow::FormShow);
+    connect(LMDButton1, &QPushButton::clicked, this, &QuizWindow::LMDButton1Click);
+    connect(LMDRadioGroup1, &forms::RadioGroup::clicked, this, &QuizWindow::LMDRadioGroup1Click);
     // Only the student's edits count: the set-up's own emptying enables nothing.
-    connect(Edit1, &QLineEdit::textEdited, this, &TestWindow::Edit1Change);
+    connect(Edit1, &QLineEdit::textEdited, this, &QuizWindow::Edit1Change);
 }
 
-void TestWindow::beginSetUp(int n) {
+void QuizWindow::beginSetUp(int n) {
     LMDRadioGroup1->clearItems();
     Panel1->hide();
     Edit1->hide();
@@ -54,12 +54,12 @@ void TestWindow::beginSetUp(int n) {
     LMDGroupBox1->setTitle(qs(QuestionCaption(n)));
 }
 
-void TestWindow::addOptions() {
+void QuizWindow::addOptions() {
     for (const std::string& option : OptionsInOrder(current_, ShuffleThree(random_)))
         LMDRadioGroup1->addItem(qs(option));
 }
 
-void TestWindow::LMDButton1Click() {
+void QuizWindow::LMDButton1Click() {
     if (state_.TestStep < 1 || state_.TestStep > 10) return;
     const int answered = state_.TestStep;
     const Given given{LMDRadioGroup1->chosenText().toStdString(), Edit1->text().toStdString(), NumberGiven()};
@@ -76,7 +76,7 @@ void TestWindow::LMDButton1Click() {
         ShowResult();
 }
 
-void TestWindow::showCounts(QLabel* list, const char* caption) {
+void QuizWindow::showCounts(QLabel* list, const char* caption) {
     for (QWidget* w : std::initializer_list<QWidget*>{LMDGroupBox1, LMDRadioGroup1, LMDButton1, Edit1})
         w->hide();
     forms::setCaption(Label5, qs(state_.RightCountText()));
@@ -86,11 +86,11 @@ void TestWindow::showCounts(QLabel* list, const char* caption) {
         w->show();
 }
 
-void TestWindow::LMDRadioGroup1Click() {
+void QuizWindow::LMDRadioGroup1Click() {
     LMDButton1->setEnabled(LMDRadioGroup1->ItemIndex() != -1);
 }
 
-void TestWindow::Edit1Change() {
+void QuizWindow::Edit1Change() {
     LMDButton1->setEnabled(!Edit1->text().isEmpty());
 }
 
