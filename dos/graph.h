@@ -37,9 +37,6 @@ class Graph {
     int lineThickness() const { return thick_ ? ThickWidth : NormWidth; }
     void setFillStyle(int pattern, int color);
     void setTextStyle(int font, int direction, int size);
-    int textFont() const { return font_; }
-    int textDirection() const { return direction_; }
-    int textSize() const { return size_; }
     void moveTo(int x, int y);
     int x() const { return cpX_; }
     int y() const { return cpY_; }
