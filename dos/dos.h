@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "dos/fonts/stroke_font.h"
 #include "dos/graph.h"
 #include "dos/keys.h"
+#include "dos/point.h"
 
 namespace dos {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "dos/fonts/line_walk.h"
+#include "dos/line_walk.h"
 
 namespace dos {
 namespace {

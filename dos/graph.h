@@ -6,9 +6,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
-#include "dos/fonts/stroke_font.h"
+#include "dos/flood_fill.h"
+#include "dos/point.h"
 #include "dos/surface.h"
 #include "dos/vga.h"
 
@@ -37,9 +37,6 @@ class Graph {
     int lineThickness() const { return thick_ ? ThickWidth : NormWidth; }
     void setFillStyle(int pattern, int color);
     void setTextStyle(int font, int direction, int size);
-    int textFont() const { return font_; }
-    int textDirection() const { return direction_; }
-    int textSize() const { return size_; }
     void moveTo(int x, int y);
     int x() const { return cpX_; }
     int y() const { return cpY_; }
@@ -96,7 +93,7 @@ class Graph {
     // The current position is the end of a line drawn by lineTo (a joint for the next), and
     // whether that end was drawn.
     bool pathOpen_ = false, pathEndLit_ = false;
-    std::vector<std::uint64_t> fillSeen_; // flood fill's visited marks, kept between calls
+    AreaFill fill_; // the flood fill, whose marks are kept between fills
 };
 
 } // namespace dos

@@ -95,10 +95,6 @@ std::string describeDifference(const RgbImage& actual, const RgbImage& expected)
     return describe(rgbPixels(actual), rgbPixels(expected));
 }
 
-ImageDiff compareFrames(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected) {
-    return compare(framePixels(actual), framePixels(expected));
-}
-
 std::string describeFrameDifference(const std::vector<std::uint8_t>& actual,
                                     const std::vector<std::uint8_t>& expected) {
     return describe(framePixels(actual), framePixels(expected));

@@ -27,7 +27,6 @@ std::string describeDifference(const RgbImage& actual, const RgbImage& expected)
 
 // The same for two indexed screens of 640 x 480 pixels, one palette index a pixel, as the headless
 // backend's frame() gives them.
-ImageDiff compareFrames(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected);
 std::string describeFrameDifference(const std::vector<std::uint8_t>& actual,
                                     const std::vector<std::uint8_t>& expected);
 

@@ -1,11 +1,12 @@
 #include "dos/fonts/stroke_font.h"
 
-#include "dos/fonts/line_walk.h"
+#include "dos/flood_fill.h"
 #include "dos/fonts/stroke_glyphs.h"
+#include "dos/line_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 
 namespace dos {
 namespace {
@@ -82,8 +83,8 @@ Point scalePoint(const SizeMetrics& m, int left, int ux, int uy) {
 }
 
 // The fill point holds only when, with the glyph laid out in `dir` and its strokes drawn with the
-// screen's line walk, the pixel and its eight neighbours are clear of the outline and the pixel
-// cannot be reached from outside the glyph's box.
+// screen's line walk, the pixel and its eight neighbours are clear of the outline and the screen's
+// flood fill cannot reach the pixel from outside the glyph's box.
 bool fillPointHolds(const std::vector<Segment>& glyphSegs, int first, int count, int advance, Point fill,
                     TextDir dir) {
     const Placement place{0, 0, advance, dir};
@@ -99,27 +100,22 @@ bool fillPointHolds(const std::vector<Segment>& glyphSegs, int first, int count,
         }
     --minX, --minY, ++maxX, ++maxY; // a free margin all round, from which "outside" is flooded
     const int w = maxX - minX + 1, h = maxY - minY + 1;
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h, 0); // 0 free, 1 ink, 2 outside
-    auto at = [&](int x, int y) -> std::uint8_t& {
+    constexpr std::uint8_t kFree = 0, kInk = 1, kOutside = 2;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h, kFree);
+    auto at = [&](int x, int y) -> std::uint8_t& { // in the glyph's coordinates
         return px[static_cast<std::size_t>(y - minY) * w + (x - minX)];
     };
     for (const Segment& s : segs)
-        walkLine(s.a, s.b, [&](int x, int y, int) { at(x, y) = 1; });
+        walkLine(s.a, s.b, [&](int x, int y, int) { at(x, y) = kInk; });
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            if (at(p.x + dx, p.y + dy) == 1) return false;
-    std::deque<Point> todo{{minX, minY}};
-    at(minX, minY) = 2;
-    while (!todo.empty()) {
-        const Point q = todo.front();
-        todo.pop_front();
-        for (Point n : {Point{q.x + 1, q.y}, Point{q.x - 1, q.y}, Point{q.x, q.y + 1}, Point{q.x, q.y - 1}}) {
-            if (n.x < minX || n.x > maxX || n.y < minY || n.y > maxY || at(n.x, n.y) != 0) continue;
-            at(n.x, n.y) = 2;
-            todo.push_back(n);
-        }
-    }
-    return at(p.x, p.y) != 2;
+            if (at(p.x + dx, p.y + dy) == kInk) return false;
+    AreaFill().fill(
+        w, h, {0, 0}, kInk, [&](int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; },
+        [&](int y, int x1, int x2) {
+            std::fill_n(px.begin() + static_cast<std::ptrdiff_t>(y) * w + x1, x2 - x1 + 1, kOutside);
+        });
+    return at(p.x, p.y) != kOutside;
 }
 
 ScaledSize scaleFont(const SizeMetrics& m) {

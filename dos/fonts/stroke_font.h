@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/point.h"
+
 namespace dos {
 
 enum class TextDir { Horizontal, Vertical };
-
-struct Point {
-    int x = 0, y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 
 // A straight stroke between two screen pixels, both ends inclusive.
 struct Segment {

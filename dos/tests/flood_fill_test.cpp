@@ -1,4 +1,8 @@
+#include "dos/flood_fill.h"
 #include "dos_test.h"
+
+#include <string>
+#include <vector>
 
 namespace dos::test {
 namespace {
@@ -63,6 +67,53 @@ TEST_F(FloodFillTest, EmptyFillStyleFillsBlack) {
     SetFillStyle(EmptyFill, 6);
     FloodFill(15, 15, 15);
     EXPECT_EQ(count(0), 9 * 9);
+}
+
+// The fill on a picture of another size than the screen's (as the font checks its outlines with it),
+// painting the border colour itself: the area is still everything 4-connected to the seed that was
+// not of the border colour, each pixel painted once.
+TEST(FloodFillOnAnyPicture, PaintsTheAreaOnceWhateverItPaints) {
+    const std::vector<std::string> picture = {
+        "..#......", //
+        "..#.###..", //
+        "..#.#o#..", //
+        "###.###..", //
+        "........#",
+    };
+    struct Case {
+        Point seed;
+        std::vector<std::string> painted; // empty: the fill does nothing
+    };
+    const Case cases[] = {
+        {{0, 0}, {"xx.......", "xx.......", "xx.......", ".........", "........."}},
+        {{8, 3}, {"...xxxxxx", "...x...xx", "...x...xx", "...x...xx", "xxxxxxxx."}},
+        {{5, 2}, {".........", ".........", ".....x...", ".........", "........."}},
+        {{2, 0}, {}}, // on the border
+        {{9, 0}, {}}, // off the picture
+        {{-1, 2}, {}},
+        {{0, 5}, {}},
+    };
+    AreaFill fill;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed (" + std::to_string(c.seed.x) + "," + std::to_string(c.seed.y) + ")");
+        std::vector<std::string> pixels = picture;
+        std::vector<std::string> painted(pixels.size(), std::string(pixels[0].size(), '.'));
+        const bool filled = fill.fill(
+            9, 5, c.seed, '#', [&](int x, int y) { return static_cast<std::uint8_t>(pixels[y][x]); },
+            [&](int y, int x1, int x2) {
+                for (int x = x1; x <= x2; ++x) {
+                    EXPECT_EQ(painted[y][x], '.') << "(" << x << "," << y << ") painted twice";
+                    painted[y][x] = 'x';
+                    pixels[y][x] = '#';
+                }
+            });
+        EXPECT_EQ(filled, !c.painted.empty());
+        if (filled) {
+            EXPECT_EQ(painted, c.painted);
+        } else {
+            EXPECT_EQ(pixels, picture);
+        }
+    }
 }
 
 } // namespace

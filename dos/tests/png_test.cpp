@@ -3,19 +3,39 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "dos/image_diff.h"
 
 namespace {
 
-std::string tempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+// A new folder in the system's temporary folder for one test, removed with everything in it when
+// the test ends, so that tests running at once (from two build trees) never share a file.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::random_device random;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        do
+            path_ = temp / ("dos_png_test_" + std::to_string(random()) + std::to_string(random()));
+        while (!std::filesystem::create_directory(path_));
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string file(const char* name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
 
 dos::RgbImage pattern(int w, int h) {
     dos::RgbImage img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3)};
@@ -52,7 +72,8 @@ TEST(Png, WhatIsWrittenReadsBackExactlyAndCompressed) {
     const dos::RgbImage flat{640, 480, std::vector<std::uint8_t>(640 * 480 * 3, 170)};
     const Case cases[] = {
         {"a busy pattern", pattern(300, 100)}, {"one pixel", pattern(1, 1)}, {"a flat screen", flat}};
-    const std::string path = tempPath("dos_png_test.png");
+    const ScratchFolder scratch;
+    const std::string path = scratch.file("picture.png");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(dos::writePngRgb(path, c.image));
@@ -63,17 +84,17 @@ TEST(Png, WhatIsWrittenReadsBackExactlyAndCompressed) {
         EXPECT_EQ(back->rgb, c.image.rgb);
     }
     EXPECT_LT(std::filesystem::file_size(path), 5000u) << "a flat screen is a few hundred bytes deflated";
-    std::filesystem::remove(path);
 }
 
 TEST(Png, RefusesWhatItCannotWriteOrRead) {
+    const ScratchFolder scratch;
     const std::uint8_t px[3] = {1, 2, 3};
-    EXPECT_FALSE(dos::writePngRgb("/nonexistent-folder/x.png", 1, 1, px));
-    EXPECT_FALSE(dos::writePngRgb(tempPath("dos_png_empty.png"), 0, 5, px));
-    EXPECT_FALSE(dos::writePngRgb(tempPath("dos_png_null.png"), 1, 1, nullptr));
-    EXPECT_FALSE(dos::writePngRgb(tempPath("dos_png_short.png"), dos::RgbImage{2, 2, {1, 2, 3}}));
+    EXPECT_FALSE(dos::writePngRgb(scratch.file("no-such-folder/x.png"), 1, 1, px));
+    EXPECT_FALSE(dos::writePngRgb(scratch.file("empty.png"), 0, 5, px));
+    EXPECT_FALSE(dos::writePngRgb(scratch.file("null.png"), 1, 1, nullptr));
+    EXPECT_FALSE(dos::writePngRgb(scratch.file("short.png"), dos::RgbImage{2, 2, {1, 2, 3}}));
 
-    const std::string good = tempPath("dos_png_good.png"), bad = tempPath("dos_png_bad.png");
+    const std::string good = scratch.file("good.png"), bad = scratch.file("bad.png");
     ASSERT_TRUE(dos::writePngRgb(good, pattern(20, 10)));
     const std::vector<char> bytes = readBytes(good);
     struct Case {
@@ -101,8 +122,6 @@ TEST(Png, RefusesWhatItCannotWriteOrRead) {
         if (!c.bytes.empty()) writeBytes(bad, c.bytes);
         EXPECT_FALSE(dos::readPngRgb(bad));
     }
-    std::filesystem::remove(good);
-    std::filesystem::remove(bad);
 }
 
 TEST(ImageDiff, ReportsTheFirstDifferingPixelTheCountAndTheBox) {
@@ -158,9 +177,10 @@ TEST(ImageDiff, AFixtureChangedByOnePixelFails) {
         dos::differenceFromFixture(*image, fixture, "fixture_changed_by_one_pixel");
     EXPECT_NE(difference.find("1 of 307200 pixels differ"), std::string::npos) << difference;
     EXPECT_NE(difference.find("the first at (321,200)"), std::string::npos) << difference;
-    EXPECT_NE(
-        dos::differenceFromFixture(*image, tempPath("no_such_fixture.png"), "fixture_changed_by_one_pixel"),
-        "");
+    const ScratchFolder scratch;
+    EXPECT_NE(dos::differenceFromFixture(*image, scratch.file("no_such_fixture.png"),
+                                         "fixture_changed_by_one_pixel"),
+              "");
 }
 
 } // namespace

@@ -12,13 +12,16 @@ using TextTest = DosTest;
 struct Box {
     int x1 = 640, y1 = 480, x2 = -1, y2 = -1;
 };
-Box inkBox(const Machine& m, int c) {
+// The box of the screen's pixels that `in` holds.
+Box boxWhere(const std::function<bool(int, int)>& in) {
     Box b;
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
-            if (m.screen.get(x, y) == c)
-                b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+            if (in(x, y)) b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
     return b;
+}
+Box inkBox(const Machine& m, int c) {
+    return boxWhere([&](int x, int y) { return m.screen.get(x, y) == c; });
 }
 
 TEST_F(TextTest, StrokedTextSitsBelowAndRightOfItsCorner) {
@@ -116,6 +119,7 @@ TEST_F(TextTest, TheClosedOneFillsExactlyInsideTheNumberBox) {
     const auto p = GlyphFillPoint("1", 35, 0);
     ASSERT_TRUE(p);
     EXPECT_EQ(GetPixel(p->x, p->y), 4);
+    const auto before = backend.frame();
     SetFillStyle(SolidFill, 14);
     FloodFill(p->x, p->y, 14);
     // The inside of the outline turned yellow; nothing outside it did.
@@ -124,18 +128,28 @@ TEST_F(TextTest, TheClosedOneFillsExactlyInsideTheNumberBox) {
     EXPECT_EQ(inkBox(m, 14).y2, outline.y2);
     EXPECT_EQ(count(4) + count(14), 59 * 84);
     EXPECT_EQ(count(12), 2 * 61 + 2 * 84);
+    // The fill covers the stem from near the top to the foot; the demonstration's own seed (54,70)
+    // lies inside it as well.
+    const auto after = backend.frame();
+    const Box filled = boxWhere([&](int x, int y) { return after[y * 640 + x] != before[y * 640 + x]; });
+    EXPECT_LT(filled.y1, outline.y1 + 8);
+    EXPECT_GT(filled.y2, outline.y2 - 8);
+    EXPECT_EQ(before[70 * 640 + 54], 4);
+    EXPECT_EQ(after[70 * 640 + 54], 14);
     EXPECT_EQ(GlyphFillPoint("Ж", 0, 0), std::nullopt);
 }
 
-// Every glyph at sizes 2 to 8, in both directions: where the font gives a fill point, it is off the
+// Every glyph at every size, in both directions: where the font gives a fill point, it is off the
 // glyph's ink as the screen draws it, and a fill from it stays strictly inside the glyph's ink box.
+// Only the closed "1" has one, and not where its outline is too small to hold a point clear of it.
 TEST_F(TextTest, FillPointsLieInsideTheOutlineAsTheScreenDrawsIt) {
-    int checked = 0;
-    for (int size = 2; size <= 8; ++size)
+    std::vector<std::string> checked;
+    for (int size = 1; size <= 10; ++size)
         for (int dir : {HorizDir, VertDir})
             for (int code = 32; code <= 254; ++code) {
-                SCOPED_TRACE("code " + std::to_string(code) + " size " + std::to_string(size) +
-                             " direction " + std::to_string(dir));
+                const std::string what = "code " + std::to_string(code) + " size " + std::to_string(size) +
+                                         " direction " + std::to_string(dir);
+                SCOPED_TRACE(what);
                 SetTextStyle(TriplexFont, dir, size);
                 const auto p = m.graph.glyphFillPoint(static_cast<unsigned char>(code), 200, 100);
                 if (!p) continue;
@@ -151,9 +165,13 @@ TEST_F(TextTest, FillPointsLieInsideTheOutlineAsTheScreenDrawsIt) {
                 EXPECT_GT(filled.y1, ink.y1);
                 EXPECT_LT(filled.x2, ink.x2);
                 EXPECT_LT(filled.y2, ink.y2);
-                ++checked;
+                checked.push_back(what);
             }
-    EXPECT_EQ(checked, 8) << "the closed \"1\" at sizes 5 to 8, in both directions";
+    std::vector<std::string> closedOne;
+    for (int size = 5; size <= 10; ++size)
+        for (int dir : {HorizDir, VertDir})
+            closedOne.push_back("code 49 size " + std::to_string(size) + " direction " + std::to_string(dir));
+    EXPECT_EQ(checked, closedOne);
 }
 
 TEST_F(TextTest, TitlesAtTheLargeSizesStayOnTheScreen) {

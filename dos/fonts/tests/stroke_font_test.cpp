@@ -1,8 +1,11 @@
-#include "mini_raster.h"
+#include "dos/fonts/stroke_font.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+
+#include "common/codepage.h"
 
 namespace {
 
@@ -10,9 +13,24 @@ using dos::Point;
 using dos::Segment;
 using dos::StrokeFont;
 using dos::TextDir;
-using fonts_test::Box;
-using fonts_test::Canvas;
-using fonts_test::cp866;
+
+// The box of every end of some segments.
+struct Box {
+    int x1 = 1 << 30, y1 = 1 << 30, x2 = -(1 << 30), y2 = -(1 << 30);
+    bool empty() const { return x1 > x2; }
+};
+
+Box extentOf(const std::vector<Segment>& segs) {
+    Box b;
+    for (const Segment& s : segs)
+        for (Point p : {s.a, s.b})
+            b = {std::min(b.x1, p.x), std::min(b.y1, p.y), std::max(b.x2, p.x), std::max(b.y2, p.y)};
+    return b;
+}
+
+std::string cp866(const char* utf8) {
+    return lab::encodeFromUtf8(lab::CodePage::Cp866, utf8);
+}
 
 const StrokeFont& font() {
     return StrokeFont::triplex();
@@ -52,12 +70,12 @@ TEST(StrokeFont, Size4MetricsFitTheScreenLayouts) {
     EXPECT_NEAR(averageAdvance({'a', 'c', 'e', 'n', 'o', 's', 't', 'u'}, 4), 17, 1.5);
     EXPECT_NEAR(advance(' ', 4), 16, 1);
     // Capitals from 8 rows below the given y down to the baseline 30 rows below it.
-    const Box caps = fonts_test::extentOf(layout(cp866("НЕПРТ"), 0, 100, 4));
+    const Box caps = extentOf(layout(cp866("НЕПРТ"), 0, 100, 4));
     EXPECT_NEAR(caps.y1, 108, 1);
     EXPECT_NEAR(caps.y2, 130, 1);
     // No glyph reaches below y + 35 nor above y.
     for (int c = 32; c <= 254; ++c) {
-        const Box b = fonts_test::extentOf(layout(code(c), 0, 100, 4));
+        const Box b = extentOf(layout(code(c), 0, 100, 4));
         if (b.empty()) continue;
         EXPECT_LE(b.y2, 135) << "code " << c;
         EXPECT_GE(b.y1, 100) << "code " << c;
@@ -68,7 +86,7 @@ TEST(StrokeFont, Size4MetricsFitTheScreenLayouts) {
 TEST(StrokeFont, Size3ViewerLinesStayInTheirSlots) {
     EXPECT_LE(font().textHeight(3), 30);
     for (int c = 32; c <= 254; ++c) {
-        const Box b = fonts_test::extentOf(layout(code(c), 25, 370, 3));
+        const Box b = extentOf(layout(code(c), 25, 370, 3));
         if (!b.empty()) {
             EXPECT_GE(b.y1, 370) << "code " << c;
             EXPECT_LE(b.y2, 399) << "code " << c;
@@ -123,53 +141,9 @@ TEST(StrokeFont, ScreenTextsEndBeforeWhatFollowsThem) {
     };
     for (const auto& c : cases) {
         const std::string s = cp866(c.text);
-        const Box ink = fonts_test::extentOf(layout(s, c.x, 0, c.size));
+        const Box ink = extentOf(layout(s, c.x, 0, c.size));
         EXPECT_LE(ink.x2, c.limit) << c.text << " at size " << c.size;
     }
-}
-
-TEST(StrokeFont, NumeralOneAtSize8IsAClosedOutlineFilledFromItsFillPoint) {
-    const std::string one = "1";
-    const Box ink = fonts_test::extentOf(layout(one, 35, 0, 8));
-    // Inside the red number box (20,5)-(80,90), clear of its light-red frame.
-    EXPECT_GT(ink.x1, 20);
-    EXPECT_GT(ink.y1, 5);
-    EXPECT_LT(ink.x2, 80);
-    EXPECT_LT(ink.y2, 90);
-
-    const auto seed = font().fillPoint('1', 35, 0, 8, TextDir::Horizontal);
-    ASSERT_TRUE(seed);
-    Canvas c(640, 480);
-    c.draw(layout(one, 35, 0, 8), 14);
-    const Box filled = c.floodFill(*seed, 14, 14);
-    EXPECT_GE(filled.x1, ink.x1);
-    EXPECT_GE(filled.y1, ink.y1);
-    EXPECT_LE(filled.x2, ink.x2);
-    EXPECT_LE(filled.y2, ink.y2);
-    // The fill covers the stem from near the top to the foot; the demonstration's own seed (54,70)
-    // lies inside it as well.
-    EXPECT_LT(filled.y1, ink.y1 + 8);
-    EXPECT_GT(filled.y2, ink.y2 - 8);
-    EXPECT_EQ(c.at(54, 70), 14);
-}
-
-TEST(StrokeFont, FillPointsNeverLeakAtAnySizeOrDirection) {
-    for (int size = 1; size <= 10; ++size)
-        for (TextDir dir : {TextDir::Horizontal, TextDir::Vertical}) {
-            const auto seed = font().fillPoint('1', 200, 100, size, dir);
-            if (!seed) continue;
-            EXPECT_GE(size, 3) << "a fill point where the outline has no room";
-            Canvas c(640, 480);
-            const auto segs = layout("1", 200, 100, size, dir);
-            c.draw(segs, 15);
-            const Box ink = fonts_test::extentOf(segs);
-            const Box filled = c.floodFill(*seed, 14, 15);
-            EXPECT_FALSE(filled.empty());
-            EXPECT_TRUE(filled.x1 > ink.x1 && filled.y1 > ink.y1 && filled.x2 < ink.x2 && filled.y2 < ink.y2)
-                << "size " << size;
-        }
-    EXPECT_TRUE(font().fillPoint('1', 0, 0, 6, TextDir::Horizontal));
-    EXPECT_FALSE(font().fillPoint('8', 0, 0, 8, TextDir::Horizontal)); // a stroked glyph, not an outline
 }
 
 TEST(StrokeFont, VerticalTextIsTheHorizontalLayoutTurnedCounterClockwise) {
@@ -186,7 +160,7 @@ TEST(StrokeFont, VerticalTextIsTheHorizontalLayoutTurnedCounterClockwise) {
         }
     }
     // The vertical "<" at size 2 points down onto the end of its leader line at (325,214).
-    const Box arrow = fonts_test::extentOf(layout("<", 313, 205, 2, TextDir::Vertical));
+    const Box arrow = extentOf(layout("<", 313, 205, 2, TextDir::Vertical));
     EXPECT_NEAR(arrow.x1 + (arrow.x2 - arrow.x1) / 2, 325, 1);
     EXPECT_NEAR(arrow.y2, 213, 1);
 }
@@ -195,7 +169,7 @@ TEST(StrokeFont, TextWidthIsTheExtentOfTheLayout) {
     const std::string a = cp866("Тз=15 мкс."), b = cp866(" ]  ЗУ");
     for (int size = 1; size <= 10; ++size) {
         const int w = font().textWidth(a, size);
-        const Box ink = fonts_test::extentOf(layout(a, 10, 0, size));
+        const Box ink = extentOf(layout(a, 10, 0, size));
         EXPECT_GE(ink.x1, 10);
         EXPECT_LE(ink.x2, 10 + w - 1);
         // Text laid out after it continues exactly where it ends.

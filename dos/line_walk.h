@@ -7,10 +7,10 @@
 // The pixels do not depend on the order of the ends: a line is always walked from its left end (its
 // top end when steep), so a line drawn back in black erases itself and the shared stretch of two
 // wires exactly.
-#include "dos/fonts/stroke_font.h"
-
 #include <cstdlib>
 #include <utility>
+
+#include "dos/point.h"
 
 namespace dos {
 
