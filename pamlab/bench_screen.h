@@ -4,7 +4,7 @@
 // its course again in black.
 #include <span>
 
-#include "dos/fonts/stroke_font.h"
+#include "dos/point.h"
 
 namespace pamlab {
 

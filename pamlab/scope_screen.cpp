@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dos/dos.h"
-#include "dos/fonts/line_walk.h"
+#include "dos/line_walk.h"
 #include "pamlab/bench_screen.h"
 #include "pamlab/bench_state.h"
 
