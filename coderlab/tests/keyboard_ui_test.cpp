@@ -11,6 +11,7 @@
 #include "coderlab/program.h"
 #include "coderlab/tests/entry_test_fixture.h"
 #include "coderlab/tests/practice_fixture.h"
+#include "coderlab/tests/scripted_clock.h"
 #include "forms/tests/keys.h"
 
 #include <QApplication>
@@ -29,7 +30,10 @@ using Progress = std::function<int()>;
 
 struct Keyboard : ::testing::Test {
     forms::RecordingDialogs dialogs;
-    lab::RandomGenerator random;
+    // An unchanging reseed source: the same draws in every run, and the entry test's first four
+    // questions those with options (the same option three times).
+    tests::ScriptedClock clock;
+    lab::RandomGenerator random{clock.source()};
     std::optional<CoderLab> lab;
 
     ~Keyboard() override { hideAll(); }
@@ -57,17 +61,27 @@ struct Keyboard : ::testing::Test {
         tests::click(lab->Form4->RzURLLabel1);
         return *lab->Form4;
     }
-    // Answers right, pressing the button with the mouse, until a question of `kind` is on screen,
-    // and gives it an answer without pressing the button, which the answer enables.
-    template <class TestWindow> static void readyAt(TestWindow& f, AnswerKind kind) {
-        while (f.CurrentQuestion().kind != kind && f.State().TestStep <= 10)
-            tests::answer(f, true);
-        ASSERT_EQ(f.CurrentQuestion().kind, kind);
-        if (kind == AnswerKind::Choice)
-            tests::choose(f, true);
+    // Gives an answer to the question on screen (the first option, or "1"), which enables the
+    // answer button.
+    template <class TestWindow> static void give(TestWindow& f) {
+        if (f.CurrentQuestion().kind == AnswerKind::Choice)
+            tests::click(f.LMDRadioGroup1->itemButton(0));
         else
             tests::give(f, "1");
         ASSERT_TRUE(f.LMDButton1->isEnabled());
+    }
+    // Answers, pressing the button with the mouse, until a question of `kind` is on screen, and
+    // gives it an answer without pressing the button.
+    template <class TestWindow> static void readyAt(TestWindow& f, AnswerKind kind) {
+        while (f.CurrentQuestion().kind != kind && f.State().TestStep <= 10) {
+            give(f);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            const int step = f.State().TestStep;
+            tests::click(f.LMDButton1);
+            ASSERT_EQ(f.State().TestStep, step + 1);
+        }
+        ASSERT_EQ(f.CurrentQuestion().kind, kind);
+        give(f);
     }
 
     // Each of these brings a window up ready for a key, and gives the reading of how far the window
