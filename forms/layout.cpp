@@ -7,6 +7,7 @@
 #include "forms/link_label.h"
 #include "forms/numeric_edit.h"
 #include "forms/page_view.h"
+#include "forms/push_button.h"
 #include "forms/radio_group.h"
 #include "forms/rich_edit.h"
 #include "forms/scroll_box.h"
@@ -53,7 +54,9 @@ QWidget* create(const Control& c, QWidget* parent) {
         return new LinkLabel(text, parent, c.font.px ? c.font.px : 13);
     case Kind::Edit:
         return new QLineEdit(text, parent);
-    case Kind::Button: {
+    case Kind::Button:
+        return new PushButton(text, parent);
+    case Kind::SpaceButton: {
         auto* b = new QPushButton(text, parent);
         b->setAutoDefault(false);
         return b;

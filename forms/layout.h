@@ -18,7 +18,8 @@ enum class Kind {
     FaceLabel,   // a label painted on the face colour (covers what lies beneath it)
     Link,        // a label that acts as a link (LinkLabel), underlined, never focused
     Edit,        // a one-line edit
-    Button,      // a push button: Space presses it when it has the focus, Enter never does
+    Button,      // a push button (PushButton): Space or Enter presses it when it has the focus
+    SpaceButton, // a push button that only Space presses, also when it has the focus: Enter never does
     DigitBox,    // the one-digit masked box
     NumericEdit, // the numeric edit
     Lamp,        // a rectangular lamp in `colour`

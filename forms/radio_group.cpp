@@ -3,10 +3,13 @@
 #include "forms/tab_order.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -74,6 +77,7 @@ void RadioGroup::addItem(const QString& text) {
     auto* b = new WrappingRadio(text, this);
     b->setFont(itemFont_);
     group_->addButton(b, static_cast<int>(buttons_.size()));
+    b->installEventFilter(this);
     // The items follow one another in the focus chain at the frame's place (a new control would
     // otherwise come last in the window's tab order).
     chainAfter(buttons_.empty() ? static_cast<QWidget*>(this) : buttons_.back(), b);
@@ -121,6 +125,34 @@ QString RadioGroup::chosenText() const {
 void RadioGroup::resizeEvent(QResizeEvent* e) {
     QGroupBox::resizeEvent(e);
     placeItems();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, e);
+    int step = 0;
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, e);
+    }
+    const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+    if (at == buttons_.end()) return QGroupBox::eventFilter(watched, e);
+    const auto to = (at - buttons_.begin()) + step;
+    // Past either end the key goes on to the radio button itself.
+    if (to < 0 || to >= static_cast<std::ptrdiff_t>(buttons_.size())) return false;
+    // Qt's own radio buttons would only move the focus while none is chosen; here the item moved to
+    // is chosen in every case, by a click, so that the choice is sent as the mouse's is.
+    QRadioButton* next = buttons_[static_cast<std::size_t>(to)];
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    next->click();
+    return true;
 }
 
 void RadioGroup::placeItems() {

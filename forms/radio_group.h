@@ -1,8 +1,11 @@
 #pragma once
 // A radio group: a captioned frame holding a list of items as texts, at most one of them chosen.
 // Items may repeat; the chosen item is read by its text. The items lie at the left, the block of
-// them centred vertically in the frame, and a long item wraps onto further lines. `clicked` is sent
-// when the student chooses an item, by the mouse or by the arrow keys.
+// them centred vertically in the frame, and a long item wraps onto further lines. An arrow key on an
+// item moves to the next item (Down, Right) or the one before (Up, Left) and chooses it, also when
+// none was chosen; past the first or the last item it does what Qt's own radio buttons do, which is
+// nothing. Moving the focus into the group by Tab chooses nothing. `clicked` is sent when the student
+// chooses an item, by the mouse or by the arrow keys.
 #include <QGroupBox>
 #include <QStringList>
 
@@ -37,6 +40,7 @@ class RadioGroup : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void placeItems();

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "forms/layout.h"
 #include "forms/link_label.h"
+#include "forms/tests/keys.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -36,6 +37,45 @@ TEST(LinkLabel, ClickActsButNeverTakesFocus) {
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_NE(QApplication::focusWidget(), link);
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+// Enter and Space press the focused button of the button kind once; the kind that Space alone presses
+// takes no Enter; an Enter typed in an edit presses no button, whichever is enabled beside it.
+TEST(PushButton, TheFocusedButtonTakesEnterAndSpaceOnce) {
+    // clang-format off
+    static constexpr Control kTable[] = {
+        {"Edit",  Kind::Edit,        "", 8,  8, 100, 21, "",   {}, kPlatform, Shown, Enabled, 0},
+        {"Both",  Kind::Button,      "", 8, 40,  75, 25, "OK", {}, kPlatform, Shown, Enabled, 1},
+        {"Space", Kind::SpaceButton, "", 8, 70,  75, 25, "OK", {}, kPlatform, Shown, Enabled, 2},
+    };
+    // clang-format on
+    const struct Case {
+        const char* control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+    } cases[] = {
+        {"Both", Qt::Key_Return, Qt::NoModifier, 1},    {"Both", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Both", Qt::Key_Space, Qt::NoModifier, 1},     {"Both", Qt::Key_Return, Qt::ControlModifier, 0},
+        {"Both", Qt::Key_Return, Qt::ShiftModifier, 0}, {"Both", Qt::Key_Return, Qt::AltModifier, 0},
+        {"Space", Qt::Key_Return, Qt::NoModifier, 0},   {"Space", Qt::Key_Enter, Qt::KeypadModifier, 0},
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},    {"Edit", Qt::Key_Return, Qt::NoModifier, 0},
+        {"Edit", Qt::Key_Enter, Qt::KeypadModifier, 0},
+    };
+    Form w;
+    w.setFixedFrame("w", 200, 100);
+    const Controls c = buildControls(&w, kTable);
+    w.showActivated();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.control << " key " << k.key << " modifiers " << k.modifiers);
+        const forms::testing::ButtonPresses presses(&w);
+        ASSERT_TRUE(forms::testing::pressOnFocused(c[k.control], {k.key, k.modifiers, ""}));
+        EXPECT_EQ(presses.total(), k.presses);
+        if (k.presses) {
+            EXPECT_EQ(presses.of(c.get<QPushButton>(k.control)), k.presses);
+        }
+    }
 }
 
 TEST(Form, FirstTabControlSkipsDisabledAndHidden) {

@@ -32,6 +32,7 @@ constexpr Control kEveryKind[] = {
     {"InScroll0",Kind::RichEdit,    "Scroll",  4, 110, 100, 100, "",              {},         kPlatform, Shown,  Enabled,  0},
     {"Name",    Kind::Edit,        "",       10,  65,  80,  21, "Иванов",        {14},       kPlatform, Shown,  Enabled,  2},
     {"Ok",      Kind::Button,      "",      100,  65,  75,  25, "OK",            {},         kPlatform, Hidden, Enabled,  1},
+    {"Plain",   Kind::SpaceButton, "",      180,  65,  75,  25, "Да",            {},         kPlatform, Shown,  Disabled, NoTab},
     {"Digit",   Kind::DigitBox,    "",       10,  90,  13,  21, "7",             {},         kPlatform, Shown,  Enabled,  0},
     {"Number",  Kind::NumericEdit, "",       30,  90,  43,  21, "",              {},         kPlatform, Shown,  Disabled, 3},
     {"Light",   Kind::Lamp,        "",        0, 110, 300,  40, "",              {},         kGreen,    Shown,  Enabled,  NoTab},
@@ -91,7 +92,8 @@ TEST(Layout, EveryRowAtItsPlaceInItsParentWithItsState) {
         {"Value", "QLabel"},
         {"Link", "forms::LinkLabel"},
         {"Name", "QLineEdit"},
-        {"Ok", "QPushButton"},
+        {"Ok", "forms::PushButton"},
+        {"Plain", "QPushButton"},
         {"Digit", "forms::DigitBox"},
         {"Number", "forms::NumericEdit"},
         {"Light", "forms::Lamp"},
@@ -184,9 +186,9 @@ TEST(Layout, RowsInStackingOrderAndTabStopsByIndex) {
     QWidget root;
     const Controls c = buildControls(&root, kEveryKind);
     EXPECT_EQ(names(root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)),
-              (std::vector<std::string>{"Caption", "Value", "Link", "Small", "Scroll", "Name", "Ok", "Digit",
-                                        "Number", "Light", "Picture", "Notes", "Frame", "Box", "Group",
-                                        "Choice", "View", "Pages"}));
+              (std::vector<std::string>{"Caption", "Value", "Link", "Small", "Scroll", "Name", "Ok", "Plain",
+                                        "Digit", "Number", "Light", "Picture", "Notes", "Frame", "Box",
+                                        "Group", "Choice", "View", "Pages"}));
     EXPECT_EQ(names(c["Box"]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)),
               (std::vector<std::string>{"InBox1", "InBox0"}));
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <span>
+
 using forms::RadioGroup;
 
 namespace {
@@ -86,44 +88,79 @@ TEST_F(Group, LongItemsWrapWithinTheFrameAndTheBlockIsCentred) {
     forms::testing::snapshot(&w, "forms-radio-group-wrapped");
 }
 
-// The items take the group's place in the window's tab order, also when they are added after the
-// window's controls are built (each question sets up its own options).
-TEST(GroupTabOrder, TheItemsStandWhereTheGroupStandsInTheTabOrder) {
-    using namespace forms;
+namespace {
+
+// A window with an edit, a radio group of three items added after the build (each question sets up
+// its own options) and a button.
+struct GroupInWindow : ::testing::Test {
     // clang-format off
-    static constexpr Control kTable[] = {
-        {"Before", Kind::Edit,       "",  8,   8, 100,  21, "",      {},   kPlatform, Shown, Enabled, 0},
-        {"Group",  Kind::RadioGroup, "",  8,  40, 300, 120, "Ответ", {13}, kPlatform, Shown, Enabled, 1},
-        {"Answer", Kind::Button,     "",  8, 170,  89,  25, "Ответить", {}, kPlatform, Shown, Enabled, 2},
+    static constexpr forms::Control kTable[] = {
+        {"Before", forms::Kind::Edit,       "",  8,   8, 100,  21, "",         {},   forms::kPlatform, forms::Shown, forms::Enabled, 0},
+        {"Group",  forms::Kind::RadioGroup, "",  8,  40, 300, 120, "Ответ",    {13}, forms::kPlatform, forms::Shown, forms::Enabled, 1},
+        {"Answer", forms::Kind::Button,     "",  8, 170,  89,  25, "Ответить", {},   forms::kPlatform, forms::Shown, forms::Enabled, 2},
     };
     // clang-format on
-    Form w;
-    w.setFixedFrame("w", 320, 200);
-    const Controls c = buildControls(&w, kTable);
-    auto* g = c.get<RadioGroup>("Group");
-    for (const char* t : {"первый", "второй", "третий"})
-        g->addItem(QString::fromUtf8(t));
-    w.showActivated();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_EQ(QApplication::focusWidget(), c["Before"]);
+    forms::Form w;
+    forms::Controls c{&w};
+    RadioGroup* g;
+    int clicks = 0;
+
+    GroupInWindow() {
+        w.setFixedFrame("w", 320, 200);
+        c = forms::buildControls(&w, kTable);
+        g = c.get<RadioGroup>("Group");
+        for (const char* t : {"первый", "второй", "третий"})
+            g->addItem(QString::fromUtf8(t));
+        QObject::connect(g, &RadioGroup::clicked, [this] { ++clicks; });
+    }
 
     struct Step {
         Qt::Key key;
         const char* focus; // a control's name, or "item N"
         int chosen;
+        int clicks; // choices sent so far
     };
-    const Step steps[] = {
-        {Qt::Key_Tab, "item 0", -1}, {Qt::Key_Space, "item 0", 0},   {Qt::Key_Down, "item 1", 1},
-        {Qt::Key_Tab, "Answer", 1},  {Qt::Key_Backtab, "item 1", 1}, {Qt::Key_Backtab, "Before", 1},
-    };
-    for (const Step& s : steps) {
-        QTest::keyClick(QApplication::focusWidget(), s.key,
-                        s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        QWidget* f = QApplication::focusWidget();
-        QString name = f ? f->objectName() : QString("none");
-        for (int i = 0; i < 3; ++i)
-            if (f == g->itemButton(i)) name = QStringLiteral("item %1").arg(i);
-        EXPECT_EQ(name.toStdString(), s.focus) << "after key " << s.key;
-        EXPECT_EQ(g->ItemIndex(), s.chosen) << "after key " << s.key;
+    // Presses each key on the focused control and checks where the focus is and what is chosen.
+    void walk(std::span<const Step> steps) {
+        w.showActivated();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_EQ(QApplication::focusWidget(), c["Before"]);
+        for (const Step& s : steps) {
+            QTest::keyClick(QApplication::focusWidget(), s.key,
+                            s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* f = QApplication::focusWidget();
+            QString name = f ? f->objectName() : QString("none");
+            for (int i = 0; i < 3; ++i)
+                if (f == g->itemButton(i)) name = QStringLiteral("item %1").arg(i);
+            SCOPED_TRACE(::testing::Message() << "after key " << s.key);
+            EXPECT_EQ(name.toStdString(), s.focus);
+            EXPECT_EQ(g->ItemIndex(), s.chosen);
+            EXPECT_EQ(clicks, s.clicks);
+        }
     }
+};
+
+} // namespace
+
+// The items take the group's place in the window's tab order.
+TEST_F(GroupInWindow, TheItemsStandWhereTheGroupStandsInTheTabOrder) {
+    const Step steps[] = {
+        {Qt::Key_Tab, "item 0", -1, 0}, {Qt::Key_Space, "item 0", 0, 1},   {Qt::Key_Down, "item 1", 1, 2},
+        {Qt::Key_Tab, "Answer", 1, 2},  {Qt::Key_Backtab, "item 1", 1, 2}, {Qt::Key_Backtab, "Before", 1, 2},
+    };
+    walk(steps);
+}
+
+// Tab into the group chooses nothing; the first arrow key that moves chooses the item it moves to,
+// as every later one does. Past the ends nothing moves and nothing is chosen anew, as with Qt's own
+// radio buttons.
+TEST_F(GroupInWindow, AnArrowKeyChoosesTheItemItMovesToAlsoWhenNoneIsChosen) {
+    const Step steps[] = {
+        {Qt::Key_Tab, "item 0", -1, 0},  {Qt::Key_Up, "item 0", -1, 0},     {Qt::Key_Left, "item 0", -1, 0},
+        {Qt::Key_Down, "item 1", 1, 1},  {Qt::Key_Down, "item 2", 2, 2},    {Qt::Key_Down, "item 2", 2, 2},
+        {Qt::Key_Right, "item 2", 2, 2}, {Qt::Key_Left, "item 1", 1, 3},    {Qt::Key_Right, "item 2", 2, 4},
+        {Qt::Key_Up, "item 1", 1, 5},    {Qt::Key_Up, "item 0", 0, 6},      {Qt::Key_Up, "item 0", 0, 6},
+        {Qt::Key_Tab, "Answer", 0, 6},   {Qt::Key_Backtab, "item 0", 0, 6},
+    };
+    walk(steps);
 }

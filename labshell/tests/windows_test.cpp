@@ -6,6 +6,7 @@
 #include "labshell/teory.h"
 
 #include "common/tests/stub_program.h"
+#include "forms/tests/keys.h"
 #include "forms/tests/snapshot.h"
 
 #include <QApplication>
@@ -395,4 +396,86 @@ TEST_F(Shell, Snapshots) {
         shell->Form4->close();
     });
     shell->Form2->Button2->click();
+}
+
+// Enter on the focused push button of the menu, the theory window and the about window presses it
+// once, with either Enter key.
+TEST_F(Shell, EnterPressesTheFocusedButtonOnce) {
+    using forms::testing::KeyTarget;
+    int exits = 0;
+    const std::pair<const char*, std::function<KeyTarget(Shell&)>> cases[] = {
+        {"menu, Теория",
+         [](Shell& s) {
+             s.shell->Run();
+             return KeyTarget{s.shell->Form1->Button1, [&s] { return s.shell->Form2->isVisible() ? 1 : 0; }};
+         }},
+        {"menu, Допуск",
+         [](Shell& s) {
+             s.shell->Run();
+             return KeyTarget{s.shell->Form1->Button2, [&s] { return int(s.starts.size()); }};
+         }},
+        {"menu, Выполнение",
+         [](Shell& s) {
+             s.shell->Run();
+             return KeyTarget{s.shell->Form1->Button3, [&s] { return int(s.starts.size()); }};
+         }},
+        {"menu, Проверка знаний",
+         [](Shell& s) {
+             s.shell->Run();
+             return KeyTarget{s.shell->Form1->Button4, [&s] { return s.shell->Form1->kol_zapuskov; }};
+         }},
+        {"menu, Выход",
+         [&exits](Shell& s) {
+             s.shell->Run();
+             s.shell->Form1->exitProcess = [&exits] { ++exits; };
+             return KeyTarget{s.shell->Form1->Button5, [&exits] { return exits; }};
+         }},
+        {"theory, Теория",
+         [](Shell& s) {
+             s.openTheory();
+             s.showNotions();
+             return KeyTarget{s.shell->Form2->Button4,
+                              [&s] { return s.shownPage() == s.page("teory.htm") ? 1 : 0; }};
+         }},
+        {"theory, Основные понятия и термины",
+         [](Shell& s) {
+             s.openTheory();
+             return KeyTarget{s.shell->Form2->Button3,
+                              [&s] { return s.shownPage() == s.page("pon.htm") ? 1 : 0; }};
+         }},
+        {"theory, Список литературы",
+         [](Shell& s) {
+             s.openTheory();
+             // The list is modal: it is closed from within its own loop, once seen open.
+             auto opened = std::make_shared<int>(0);
+             auto* watch = new QTimer(s.shell->Form4);
+             QObject::connect(watch, &QTimer::timeout, [&s, opened, watch] {
+                 if (!s.shell->Form4->isVisible()) return;
+                 ++*opened;
+                 watch->stop();
+                 s.shell->Form4->close();
+             });
+             watch->start(0);
+             return KeyTarget{s.shell->Form2->Button2, [opened] { return *opened; }};
+         }},
+        {"theory, Выход",
+         [](Shell& s) {
+             s.openTheory();
+             return KeyTarget{s.shell->Form2->Button1, [&s] { return s.shell->Form2->isVisible() ? 0 : 1; }};
+         }},
+        {"about, закрыть",
+         [](Shell& s) {
+             s.shell->Run();
+             return KeyTarget{s.shell->Form3->Button1, [&s] { return s.shell->Form3->isVisible() ? 0 : 1; }};
+         }},
+    };
+    for (const auto& [name, open] : cases)
+        for (const auto& key : forms::testing::kEnterKeys) {
+            SCOPED_TRACE(std::string(name) + ", " + key.name);
+            make();
+            const KeyTarget t = open(*this);
+            ASSERT_FALSE(HasFatalFailure());
+            forms::testing::expectPresses(t, key, 1);
+        }
+    EXPECT_EQ(terminations, 0);
 }

@@ -2,6 +2,7 @@
 // launch counter read first, the finish and its result box, the side window.
 #include "common/codepage.h"
 #include "common/launch_counter.h"
+#include "forms/tests/keys.h"
 #include "quizrun/MainForm.h"
 #include "quizrun/Unit3.h"
 
@@ -286,4 +287,35 @@ TEST_F(QuizRun, PipesInPlaceOfTheFiles) {
         answer(true);
     EXPECT_EQ(dialogs.texts(), (QStringList{kResult.arg(10).arg(0).arg(1), "File access denied"}));
     EXPECT_EQ(ended, 0);
+}
+
+// Enter on the focused button presses it once, with either Enter key; the answer field's own Enter
+// takes the answer once, as "При&нять ответ" does.
+TEST_F(QuizRun, EnterPressesTheFocusedButtonOnceAndTakesTheAnswerInTheField) {
+    const std::function<int()> started = [this] { return form1->nachalo->isVisible() ? 0 : 1; };
+    const std::function<int()> position = [this] { return form1->nomer(); };
+    const std::function<int()> ends = [this] { return ended ? 1 : 0; };
+    const struct Case {
+        const char* name;
+        bool inTest; // started, with an answer typed
+        std::function<QWidget*()> control;
+        const std::function<int()>& progress;
+    } cases[] = {
+        {"Н&ачать тест", false, [this] { return form1->nachalo; }, started},
+        {"В&ыход", false, [this] { return form1->Cancel; }, ends},
+        {"При&нять ответ", true, [this] { return form1->Otvetgotov; }, position},
+        {"the answer field", true, [this] { return form1->otvet; }, position},
+    };
+    for (const Case& c : cases)
+        for (const auto& key : forms::testing::kEnterKeys) {
+            SCOPED_TRACE(std::string(c.name) + ", " + key.name);
+            ended.reset();
+            open();
+            if (c.inTest) {
+                form1->nachalo->click();
+                form1->otvet->setText("1");
+            }
+            forms::testing::expectPresses({c.control(), c.progress}, key, 1);
+        }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
