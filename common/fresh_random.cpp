@@ -1,5 +1,7 @@
 #include "common/fresh_random.h"
 
+#include "common/random_step.h"
+
 #include <cassert>
 #include <chrono>
 
@@ -31,7 +33,7 @@ void RandomGenerator::Reseed() {
 
 std::int32_t RandomGenerator::Draw(std::int32_t n) {
     assert(n >= 1);
-    seed_ = seed_ * 134775813u + 1u;
+    seed_ = NextRandomSeed(seed_);
     const std::uint64_t product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) * seed_;
     return static_cast<std::int32_t>(product >> 32);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The run time's random generator, as the DOS programs use it: a 32-bit linear congruential step
-// (seed := seed * 134775813 + 1, modulo 2^32) read as a real in [0, 1), the rounding the programs
-// apply to it, and the reseed from the DOS clock. Its seed is 0 when the program starts; only a
-// reseed changes that.
+// The run time's random generator, as the DOS programs use it: the run-time libraries' step
+// (common/random_step.h) read as a real in [0, 1), the rounding the programs apply to it, and the
+// reseed from the DOS clock. Its seed is 0 when the program starts; only a reseed changes that.
 #include <cmath>
 #include <cstdint>
+
+#include "common/random_step.h"
 
 namespace dos {
 
@@ -17,7 +18,7 @@ class RunTimeRandom {
   public:
     // The next random real: the advanced seed divided by 2^32.
     double Real() {
-        seed_ = seed_ * 134775813u + 1u;
+        seed_ = lab::NextRandomSeed(seed_);
         return static_cast<double>(seed_) / 4294967296.0;
     }
     // A random bit: the next real rounded, so 1 exactly when it is 0.5 or more.

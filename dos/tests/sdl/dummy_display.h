@@ -1,6 +1,6 @@
 #pragma once
 // The graphics started on SDL's dummy video driver, where the SDL backend opens a window with no
-// display behind it.
+// display behind it, and key presses pushed into SDL's queue as the display would send them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -17,6 +17,15 @@ inline ::testing::AssertionResult StartOnDummyDisplay() {
     InitGraph(driver, mode, "");
     if (GraphResult() == grOk) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << SDL_GetError();
+}
+
+inline void pressKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
 } // namespace dos

@@ -22,27 +22,21 @@ namespace {
 using test::KeyWait;
 using test::kKeyWaits;
 
-void push(const SDL_Event& e) {
-    SDL_Event copy = e;
-    ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
-}
-
 // The event that SDL gives for a key of the waits: a key press, or typed text for a plain key.
 void pushStroke(KeyStroke k) {
-    SDL_Event e{};
     if (k.extended || k == keys::Enter) {
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = k == keys::Enter ? SDLK_RETURN
-                           : k == keys::Up  ? SDLK_UP
-                           : k == keys::F1  ? SDLK_F1
-                                            : SDLK_UNKNOWN;
-        ASSERT_NE(e.key.keysym.sym, SDLK_UNKNOWN);
-    } else {
-        e.type = SDL_TEXTINPUT;
-        e.text.text[0] = static_cast<char>(k.code);
+        const SDL_Keycode sym = k == keys::Enter ? SDLK_RETURN
+                                : k == keys::Up  ? SDLK_UP
+                                : k == keys::F1  ? SDLK_F1
+                                                 : SDLK_UNKNOWN;
+        ASSERT_NE(sym, SDLK_UNKNOWN);
+        pressKey(sym);
+        return;
     }
-    push(e);
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.text[0] = static_cast<char>(k.code);
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
 // Sends the second key a little after the first, as a person types; should the program still wait

@@ -13,15 +13,6 @@
 namespace dos {
 namespace {
 
-void pressKey(SDL_Keycode sym, Uint16 mod) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
-
 // The codes the program reads, until none is waiting.
 std::vector<int> codesWaiting() {
     std::vector<int> codes;
